@@ -66,6 +66,12 @@ double textWidth(cairo_t* cr, Font font, double pixels, const std::string& text)
     return e.width;
 }
 
+double fitPixels(cairo_t* cr, Font font, const std::string& text, double maxWidth,
+                 double maxPixels) {
+    const double width = textWidth(cr, font, maxPixels, text);
+    return width <= maxWidth ? maxPixels : maxPixels * maxWidth / width;
+}
+
 void drawLabel(cairo_t* cr, Font font, double pixels, const std::string& text, double x, double y,
                const Colour& colour) {
     setFont(cr, font, pixels);

@@ -20,6 +20,10 @@ void centredTextPath(cairo_t* cr, Font font, double pixels, const std::string& t
 /// The ink width of @p text.
 double textWidth(cairo_t* cr, Font font, double pixels, const std::string& text);
 
+/// The largest size up to @p maxPixels at which @p text is at most @p maxWidth wide.
+double fitPixels(cairo_t* cr, Font font, const std::string& text, double maxWidth,
+                 double maxPixels);
+
 /// Plain text with its left end at x and its baseline at y.
 void drawLabel(cairo_t* cr, Font font, double pixels, const std::string& text, double x, double y,
                const Colour& colour);

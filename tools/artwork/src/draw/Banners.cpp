@@ -22,22 +22,25 @@ void paintBanner(cairo_t* cr, int w, int h, BannerWord word, bool lit) {
     const double cx = b.x + b.w / 2, cy = b.y + b.h / 2 + 1;
     if (word == BannerWord::Stop) {
         drawLettering(cr,
-                      {.pixels = 54,
+                      {.pixels = fitPixels(cr, Font::EightTrack, "STOP", b.w - 60, 54),
                        .top = Colour::hex(0x9dff8a),
                        .bottom = palette::greenDark,
                        .outlineWidth = 3,
                        .shadowOffset = 3},
                       "STOP", cx, cy);
     } else {
+        // The word between two stars, each star clear of it.
+        const double size = fitPixels(cr, Font::EightTrack, "QUIRZO'", b.w - 78, 42);
+        const double half = textWidth(cr, Font::EightTrack, size, "QUIRZO'") / 2;
         drawLettering(cr,
-                      {.pixels = 42,
+                      {.pixels = size,
                        .top = palette::yellow,
                        .bottom = palette::orangeDeep,
                        .outlineWidth = 3,
                        .shadowOffset = 3},
-                      "QUIRZO'", cx + 2, cy);
-        drawStar(cr, b.x + 20, cy - 2, 12, -0.25);
-        drawStar(cr, b.x + b.w - 20, cy - 2, 12, 0.25);
+                      "QUIRZO'", cx, cy);
+        drawStar(cr, cx - half - 19, cy - 2, 12, -0.25);
+        drawStar(cr, cx + half + 19, cy - 2, 12, 0.25);
     }
     if (lit) {
         drawSparkle(cr, b.x + b.w - 34, b.y + 14, 14, palette::white);
@@ -60,7 +63,7 @@ void paintMenuButton(cairo_t* cr, int w, int h, MenuButton button, bool lit) {
     const double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     if (start) {
         drawLettering(cr,
-                      {.pixels = 50,
+                      {.pixels = fitPixels(cr, Font::EightTrack, "GiOCA!", b.w - 40, 50),
                        .top = palette::cream,
                        .bottom = palette::yellow,
                        .outline = palette::ink,
@@ -69,7 +72,7 @@ void paintMenuButton(cairo_t* cr, int w, int h, MenuButton button, bool lit) {
                       "GiOCA!", cx, cy + 2);
     } else {
         drawLettering(cr,
-                      {.pixels = 44,
+                      {.pixels = fitPixels(cr, Font::EightTrack, "OPZioNi", b.w - 36, 44),
                        .top = palette::yellow,
                        .bottom = palette::orange,
                        .outlineWidth = 3.5,

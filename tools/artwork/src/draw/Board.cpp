@@ -8,6 +8,7 @@
 #include "draw/Pictures.h"
 #include "draw/Rope.h"
 
+#include <numbers>
 #include <string>
 
 namespace quirzo::artwork {
@@ -21,7 +22,7 @@ void paintScenery(cairo_t* cr, int w, int h) {
               {0.55, Colour::hex(0xff9a3c)},
               {0.75, Colour::hex(0xffd08a)},
               {1, Colour::hex(0xffe3b0)}});
-    paintSun(cr, 512, 505, 62, Colour::hex(0xfff0c0));
+    paintSun(cr, 614, 395, 58, Colour::hex(0xfff0c0));
     paintRidge(cr, w, h,
                {.baseY = 470,
                 .amplitude = 170,
@@ -44,13 +45,41 @@ void paintScenery(cairo_t* cr, int w, int h) {
                 .seed = 37,
                 .top = Colour::hex(0x3d2e70),
                 .bottom = Colour::hex(0x2a2052)});
-    paintRidge(cr, w, h,
-               {.baseY = 684,
-                .amplitude = 14,
-                .seed = 41,
-                .top = Colour::hex(0x2c2145),
-                .bottom = Colour::hex(0x120c1c),
-                .roughness = 0.7});
+}
+
+/// The ledge at the foot of the ropes, where the draw arrows appear: dark earth with tufts of
+/// grass along its edge and a few stones.
+void paintGround(cairo_t* cr, int w, int h) {
+    const Ridge ledge{.baseY = 682,
+                      .amplitude = 12,
+                      .seed = 41,
+                      .top = Colour::hex(0x3a2a48),
+                      .bottom = Colour::hex(0x140d1c),
+                      .roughness = 0.7};
+    paintRidge(cr, w, h, ledge);
+    const auto edge = ridgeLine(w, ledge);
+    Dice dice(43);
+    for (int i = 0; i < 14; ++i) {
+        const double x = dice.range(30, w - 30), y = dice.range(712, 760), r = dice.range(6, 14);
+        {
+            SavedState saved(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1.0, 0.55);
+            cairo_arc(cr, 0, 0, r, 0, 2 * std::numbers::pi);
+        }
+        setRadial(cr, x - r * 0.3, y - r * 0.3, r * 1.4,
+                  {{0, Colour::hex(0x5a4a66)}, {1, Colour::hex(0x1e1528)}});
+        cairo_fill(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 1.4);
+    for (int x = 4; x < w; x += 3) {
+        const double base = edge[x] + 2, len = dice.range(4, 11), lean = dice.range(-3, 3);
+        cairo_move_to(cr, x, base);
+        cairo_line_to(cr, x + lean, base - len);
+        setSource(cr, Colour::hex(0x4f6b2a).mix(Colour::hex(0x8a7a2a), dice.next()).withAlpha(0.8));
+        cairo_stroke(cr);
+    }
 }
 
 void paintPost(cairo_t* cr, double x) {
@@ -74,7 +103,8 @@ void paintRopes(cairo_t* cr, int w) {
         const double x = board::ropeX(c);
         const int top = board::knotCount(c);
         const double topY = board::knotY(top);
-        drawPennant(cr, {x, topY - 64, topY, 60, 36, board::flagColour(c),
+        // The pole is tall enough for the pennant to fly above the face put on a conquered flag.
+        drawPennant(cr, {x, topY - 104, topY, 60, 36, board::flagColour(c),
                          std::to_string(board::flagPoints(c))});
         drawRope(cr, x, board::GroundRopeY, x, topY, hempRope(10));
         drawKnot(cr, x, board::GroundRopeY, 22, 20, hempRope(10));
@@ -102,6 +132,7 @@ void paintPlaques(cairo_t* cr) {
 
 void paintBoardBackground(cairo_t* cr, int w, int h) {
     paintScenery(cr, w, h);
+    paintGround(cr, w, h);
     paintRopes(cr, w);
     paintPlaques(cr);
 }

@@ -38,27 +38,49 @@ void paintStars(cairo_t* cr, int w, double maxY, int count, unsigned seed) {
     }
 }
 
-std::vector<double> ridgeLine(int w, const Ridge& ridge) {
-    // Midpoint displacement over a power-of-two span, then sampled per pixel column.
+namespace {
+
+/// Fractal detail in [0, 1] per pixel column: midpoint displacement over a power-of-two span.
+std::vector<double> detail(int w, double roughness, Dice& dice) {
     constexpr int Span = 256;
     std::vector<double> pts(Span + 1, 0.0);
-    Dice dice(ridge.seed);
-    pts[0] = dice.range(-0.5, 0.5);
-    pts[Span] = dice.range(-0.5, 0.5);
+    pts[0] = dice.next();
+    pts[Span] = dice.next();
     double spread = 1.0;
     for (int step = Span; step > 1; step /= 2) {
         for (int i = step / 2; i < Span; i += step)
             pts[i] = (pts[i - step / 2] + pts[i + step / 2]) / 2 + dice.range(-spread, spread);
-        spread *= ridge.roughness;
+        spread *= roughness;
     }
     const auto [lo, hi] = std::minmax_element(pts.begin(), pts.end());
     const double range = std::max(1e-6, *hi - *lo);
-    std::vector<double> line(static_cast<std::size_t>(w) + 1);
+    std::vector<double> out(static_cast<std::size_t>(w) + 1);
     for (int x = 0; x <= w; ++x) {
         const double t = static_cast<double>(x) / w * Span;
         const int i = std::min(static_cast<int>(t), Span - 1);
-        const double v = pts[i] + (pts[i + 1] - pts[i]) * (t - i);
-        line[x] = ridge.baseY - ridge.amplitude * ((v - *lo) / range - 0.35);
+        out[x] = (pts[i] + (pts[i + 1] - pts[i]) * (t - i) - *lo) / range;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<double> ridgeLine(int w, const Ridge& ridge) {
+    // Distinct peaks with straight-ish flanks, the valleys between them filled by the detail.
+    Dice dice(ridge.seed);
+    struct Peak {
+        double x, height, slope;
+    };
+    std::vector<Peak> peaks;
+    for (double x = dice.range(-60, 60); x < w + 120; x += dice.range(110, 230))
+        peaks.push_back({x, ridge.amplitude * dice.range(0.45, 1.0), dice.range(0.55, 1.1)});
+    const auto noise = detail(w, ridge.roughness, dice);
+    std::vector<double> line(static_cast<std::size_t>(w) + 1);
+    for (int x = 0; x <= w; ++x) {
+        double height = ridge.amplitude * 0.2;
+        for (const auto& p : peaks)
+            height = std::max(height, p.height - p.slope * std::abs(x - p.x));
+        line[x] = ridge.baseY - height - ridge.amplitude * 0.3 * (noise[x] - 0.5);
     }
     return line;
 }
@@ -78,7 +100,7 @@ void paintRidge(cairo_t* cr, int w, int h, const Ridge& ridge) {
     cairo_fill(cr);
     if (!ridge.snow) return;
     // Snow on whatever rises well above the mean crest, following the crest line down a little.
-    const double snowLine = ridge.baseY - ridge.amplitude * 0.35;
+    const double snowLine = ridge.baseY - ridge.amplitude * 0.62;
     SavedState saved(cr);
     outline(cr);
     cairo_clip(cr);

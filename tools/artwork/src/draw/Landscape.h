@@ -18,7 +18,7 @@ void paintStars(cairo_t* cr, int w, double maxY, int count, unsigned seed);
 
 /// One mountain range, from the left edge to the right edge, filled down to the bottom.
 struct Ridge {
-    double baseY;     ///< mean height of the crest line
+    double baseY;     ///< the line the peaks rise from (valleys stay a little above it)
     double amplitude; ///< how far the peaks rise above it
     unsigned seed;
     Colour top;    ///< colour at the crests
