@@ -78,6 +78,29 @@ SurfacePtr surfaceFrom(int w, int h, const std::vector<Rgba>& px) {
 
 constexpr int TransparentIndex = 255;
 
+/// giflib's quantizer works on 5 bits a channel, so its palette is up to 7 levels off (white
+/// comes out 248). Each entry becomes the mean of the pixels mapped to it instead.
+void refinePalette(const std::vector<Rgba>& px, const std::vector<GifByteType>& index,
+                   std::vector<GifColorType>& colours) {
+    struct Sum {
+        unsigned long r = 0, g = 0, b = 0, n = 0;
+    };
+    std::vector<Sum> sums(colours.size());
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        if (px[i].a < 128) continue;
+        Sum& s = sums[index[i]];
+        s.r += px[i].r;
+        s.g += px[i].g;
+        s.b += px[i].b;
+        ++s.n;
+    }
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        if (sums[k].n)
+            colours[k] = {static_cast<GifByteType>((sums[k].r + sums[k].n / 2) / sums[k].n),
+                          static_cast<GifByteType>((sums[k].g + sums[k].n / 2) / sums[k].n),
+                          static_cast<GifByteType>((sums[k].b + sums[k].n / 2) / sums[k].n)};
+}
+
 void writeGif(cairo_surface_t* surface, const fs::path& file) {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
@@ -104,6 +127,7 @@ void writeGif(cairo_surface_t* surface, const fs::path& file) {
     if (GifQuantizeBuffer(w, h, &mapSize, red.data(), green.data(), blue.data(), index.data(),
                           colours.data()) == GIF_ERROR)
         throw std::runtime_error("the GIF quantizer failed for " + file.string());
+    refinePalette(px, index, colours);
     if (transparent)
         for (std::size_t i = 0; i < n; ++i)
             if (px[i].a < 128) index[i] = TransparentIndex;
