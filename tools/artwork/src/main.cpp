@@ -72,7 +72,10 @@ int run(int argc, char** argv) {
         if (report(compareManifests(catalogueEntries(), listed),
                    manifest.string() + " (regenerate it with: quirzo_artwork manifest)"))
             return 1;
-        return report(checkPictures(listed, need(opts, "dir")), "the pictures");
+        if (report(checkPictures(listed, need(opts, "dir")), "the pictures")) return 1;
+        std::cout << "quirzo_artwork: " << listed.size() << " pictures match " << manifest.string()
+                  << "\n";
+        return 0;
     }
     if (command == "sheets") {
         const fs::path dir = need(opts, "dir"), out = need(opts, "out");

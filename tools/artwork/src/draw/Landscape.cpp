@@ -22,6 +22,22 @@ void paintSun(cairo_t* cr, double cx, double cy, double r, const Colour& c) {
     cairo_fill(cr);
 }
 
+void paintMoon(cairo_t* cr, double cx, double cy, double r, const Colour& c) {
+    setRadial(cr, cx, cy, r * 3, {{0, c.withAlpha(0.3)}, {1, c.withAlpha(0)}});
+    cairo_arc(cr, cx, cy, r * 3, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    SavedState saved(cr);
+    cairo_push_group(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
+    setRadial(cr, cx + r * 0.3, cy - r * 0.3, r * 1.3, {{0, c.lighter(0.5)}, {1, c}});
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_arc(cr, cx - r * 0.45, cy + r * 0.25, r * 0.92, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 void paintStars(cairo_t* cr, int w, double maxY, int count, unsigned seed) {
     Dice dice(seed);
     for (int i = 0; i < count; ++i) {

@@ -13,6 +13,9 @@ void paintSky(cairo_t* cr, int w, int h, std::initializer_list<Stop> stops);
 /// A low sun: a pale disc in a wide halo.
 void paintSun(cairo_t* cr, double cx, double cy, double radius, const Colour& colour);
 
+/// A crescent moon in a faint halo, its dark side towards the lower left.
+void paintMoon(cairo_t* cr, double cx, double cy, double radius, const Colour& colour);
+
 /// Small twinkling stars scattered over the band 0..maxY.
 void paintStars(cairo_t* cr, int w, double maxY, int count, unsigned seed);
 

@@ -98,6 +98,7 @@ void paintQuestionBackground(cairo_t* cr, int w, int h) {
               {1, Colour::hex(0x3b2a5c)}});
     paintStars(cr, w, 470, 170, 3);
     const Colour moonlight = Colour::hex(0xb9c4ff);
+    paintMoon(cr, 905, 352, 26, Colour::hex(0xf4f1de));
     paintRidge(cr, w, h,
                {.baseY = 590,
                 .amplitude = 160,
@@ -122,7 +123,7 @@ void paintQuestionBackground(cairo_t* cr, int w, int h) {
 
     paintPanel(cr, {44, 22, 936, 76}, 14, 0.72);
     paintPanel(cr, {106, 124, 812, 192}, 20, 0.62);
-    paintRopeFrame(cr, w, h, 8);
+    paintRopeFrame(cr, w, h, 13);
     paintNameTab(cr);
 }
 
