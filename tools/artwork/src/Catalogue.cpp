@@ -102,7 +102,7 @@ void addBoardPictures(std::vector<Picture>& list) {
          drawn([](cairo_t* cr, int w, int h) { paintKnotPicture(cr, w, h, KnotLook::Flashing); })});
     for (int rope = 1; rope <= board::Ropes; ++rope)
         list.push_back(
-            {{"Immagini/triangolo" + std::to_string(rope) + ".gif", 24, 30, ImageFormat::Gif,
+            {{"Immagini/triangolo" + std::to_string(rope) + ".gif", 24, 32, ImageFormat::Gif,
               "pennant of rope " + std::to_string(rope) +
                   " in its flag colour, "
                   "transparent",

@@ -107,6 +107,13 @@ void writeBoardCheck(const fs::path& dir, const fs::path& out) {
         // The second face place of the lowest position, 1250 twips to the left.
         place(face.surface.get(), board::faceLeft(c) - board::pixels(1250), board::faceTop(1));
     }
+    // The draw arrows under the ropes (ImgFreccia), the middle one lit.
+    const LoadedImage arrow = readImage(dir / "Immagini/Schermi/freccia.gif");
+    const LoadedImage lit = readImage(dir / "Immagini/Schermi/freccia_on.gif");
+    constexpr int ArrowLefts[board::Ropes] = {1080, 3960, 6960, 10080, 12960};
+    for (int c = 1; c <= board::Ropes; ++c)
+        place((c == 3 ? lit : arrow).surface.get(), board::pixels(ArrowLefts[c - 1]),
+              board::pixels(10440));
     save(canvas, out);
 }
 

@@ -60,7 +60,7 @@ void drawPennant(cairo_t* cr, const Pennant& p) {
 }
 
 void paintFlagMarker(cairo_t* cr, int w, int h, int colonna) {
-    drawPennant(cr, {3.5, 3.0, h - 1.0, w - 8.0, h * 0.5, board::flagColour(colonna), ""});
+    drawPennant(cr, {3.5, 3.0, h - 1.0, w - 7.0, h * 0.56, board::flagColour(colonna), ""});
 }
 
 } // namespace quirzo::artwork
