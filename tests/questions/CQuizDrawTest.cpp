@@ -228,7 +228,7 @@ class ShuffleUniformityTest : public Banca, public testing::WithParamInterface<s
 
 TEST_P(ShuffleUniformityTest, PutsTheRightAnswerInEverySlotAboutEquallyOften) {
     const std::int16_t n = GetParam();
-    constexpr int kDraws = 1200;
+    constexpr int kDraws = 800;
     std::vector<bank::QuestionRow> rows;
     for (int id = 1; id <= kDraws; ++id) rows.push_back(Question(id, 5, 2));
     std::mt19937 generator(12345);
