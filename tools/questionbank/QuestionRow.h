@@ -27,7 +27,8 @@ struct QuestionRow {
 struct SourceLine {
     std::string file;
     int line = 0;
-    std::string ToString() const { return file + ":" + std::to_string(line); }
+    /// "file:line", or just the file for a problem of the whole file (line 0).
+    std::string ToString() const { return line > 0 ? file + ":" + std::to_string(line) : file; }
 };
 
 struct LocatedQuestion {
