@@ -33,7 +33,8 @@ void CQuiz::ApriConnessione(const ConnectionSettings& StrConnessione) {
     database_.Open(StrConnessione);
     try {
         schema::Check(database_);
-        database_.Execute(SqlStatement("update TabDomande set Estratta=0"));
+        // Only rows marked by an earlier run change, so an unplayed bank is not written.
+        database_.Execute(SqlStatement("update TabDomande set Estratta=0 where Estratta<>0"));
     } catch (...) {
         database_.Close();
         throw;
@@ -42,7 +43,7 @@ void CQuiz::ApriConnessione(const ConnectionSettings& StrConnessione) {
 
 void CQuiz::Estrai(const FiltroDomande& filtro) {
     const SqlStatement select = filtro.Select();
-    const std::int64_t n = database_.QueryCount(select);
+    const std::int64_t n = database_.QueryInteger(filtro.Count());
     if (n == 0) {
         Domanda.clear();
         return;

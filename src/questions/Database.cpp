@@ -217,9 +217,13 @@ int Database::Execute(const SqlStatement& statement) {
 }
 
 std::int64_t Database::QueryCount(const SqlStatement& select) {
-    const SqlStatement count("SELECT count(*) FROM (" + select.Sql() + ")", select.Params());
-    auto prepared = impl_->Prepare(count);
+    return QueryInteger(SqlStatement("SELECT count(*) FROM (" + select.Sql() + ")", select.Params()));
+}
+
+std::int64_t Database::QueryInteger(const SqlStatement& query) {
+    auto prepared = impl_->Prepare(query);
     const int rc = sqlite3_step(prepared.get());
+    if (rc == SQLITE_DONE) return 0;
     if (rc != SQLITE_ROW) sqlite_detail::Throw(impl_->db.get(), rc, impl_->file);
     return sqlite3_column_int64(prepared.get(), 0);
 }

@@ -48,6 +48,8 @@ public:
     int Execute(const SqlStatement& statement);
     /// The number of rows a SELECT returns.
     std::int64_t QueryCount(const SqlStatement& select);
+    /// The first column of the first row of a query, as an integer (0 when it has no row).
+    std::int64_t QueryInteger(const SqlStatement& query);
     /// Runs a SELECT and stands on its first row (or at Eof when it has none).
     Recordset Query(const SqlStatement& select);
 

@@ -2,8 +2,12 @@
 
 namespace quirzo {
 
-SqlStatement FiltroDomande::Select() const {
-    SqlStatement select("Select * From TabDomande Where 1=1");
+SqlStatement FiltroDomande::Select() const { return Where("Select * From TabDomande"); }
+
+SqlStatement FiltroDomande::Count() const { return Where("Select count(*) From TabDomande"); }
+
+SqlStatement FiltroDomande::Where(std::string head) const {
+    SqlStatement select(std::move(head) + " Where 1=1");
     if (nRisp) select.Append(" and Num_Risposte>=?", std::int64_t{*nRisp});
     if (!Cat.empty()) select.Append(" and Categoria=?", Cat);
     if (Diffmin) select.Append(" and Difficolta>=?", std::int64_t{*Diffmin});

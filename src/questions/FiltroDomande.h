@@ -24,6 +24,13 @@ struct FiltroDomande {
     /// the 4-answer ropes: "Select * From TabDomande Where 1=1 and Num_Risposte>=4 and
     /// Difficolta>=2 and Difficolta<=3 and TipologiaDomanda=1 and Estratta=0".
     SqlStatement Select() const;
+
+    /// "Select count(*) From TabDomande Where 1=1" and the same conditions: how many rows
+    /// Select() returns.
+    SqlStatement Count() const;
+
+private:
+    SqlStatement Where(std::string head) const;
 };
 
 } // namespace quirzo

@@ -52,6 +52,9 @@ class FiltroTextTest : public testing::TestWithParam<TestoFiltro> {};
 
 TEST_P(FiltroTextTest, ShowsTheStatementWithItsValues) {
     EXPECT_EQ(GetParam().filtro.Select().Text(), GetParam().text);
+    std::string count = GetParam().text;
+    count.replace(0, 8, "Select count(*)");
+    EXPECT_EQ(GetParam().filtro.Count().Text(), count);
 }
 
 INSTANTIATE_TEST_SUITE_P(FiltroDomande, FiltroTextTest, testing::ValuesIn(kTesti),
