@@ -118,6 +118,8 @@ bool CQuiz::WriteTopTen(const std::string& Nome, std::int16_t Score, std::int16_
     return true;
 }
 
-TabellaTopTen CQuiz::ReadTopTen(const std::string& fl) { return topten::Leggi(database_, fl); }
+TabellaTopTen CQuiz::ReadTopTen(const std::string& fl) {
+    return topten::Leggi(database_, fl);
+}
 
 } // namespace quirzo

@@ -30,12 +30,12 @@ public:
     explicit CQuiz(RandomSource random = ReseededRandom());
 
     // The question drawn last.
-    std::string Domanda;                 ///< empty before a draw and after a draw with no match
-    std::int16_t NumRisp = 0;            ///< its number of answers
-    std::string Categoria;               ///< its category
-    std::int16_t Difficolta = 0;         ///< its difficulty
-    std::int16_t TipoDomanda = 1;        ///< its type
-    std::int16_t PosizioneRisposta = 0;  ///< slot (0-based) of the right answer
+    std::string Domanda;                ///< empty before a draw and after a draw with no match
+    std::int16_t NumRisp = 0;           ///< its number of answers
+    std::string Categoria;              ///< its category
+    std::int16_t Difficolta = 0;        ///< its difficulty
+    std::int16_t TipoDomanda = 1;       ///< its type
+    std::int16_t PosizioneRisposta = 0; ///< slot (0-based) of the right answer
 
     /// Opens the bank (never creating it), checks its tables and marks every question as not
     /// drawn, so each start of the program makes all questions available again.

@@ -124,8 +124,7 @@ sqlite_detail::StatementHandle Database::Impl::Prepare(const SqlStatement& state
     return handle;
 }
 
-void Database::Impl::Configure(const std::string& password,
-                               std::chrono::milliseconds busyTimeout) {
+void Database::Impl::Configure(const std::string& password, std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = db.get();
     // An empty key would leave the file unencrypted: only the tests make such a file, to show
     // that a plain SQLite file is refused.
@@ -204,20 +203,26 @@ Database Database::CreateNew(const std::filesystem::path& file, const std::strin
     return database;
 }
 
-bool Database::IsOpen() const { return impl_ && impl_->db != nullptr; }
+bool Database::IsOpen() const {
+    return impl_ && impl_->db != nullptr;
+}
 
-const std::filesystem::path& Database::File() const { return impl_->file; }
+const std::filesystem::path& Database::File() const {
+    return impl_->file;
+}
 
 int Database::Execute(const SqlStatement& statement) {
     auto prepared = impl_->Prepare(statement);
     int rc = sqlite3_step(prepared.get());
-    while (rc == SQLITE_ROW) rc = sqlite3_step(prepared.get());
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(prepared.get());
     if (rc != SQLITE_DONE) sqlite_detail::Throw(impl_->db.get(), rc, impl_->file);
     return sqlite3_changes(impl_->db.get());
 }
 
 std::int64_t Database::QueryCount(const SqlStatement& select) {
-    return QueryInteger(SqlStatement("SELECT count(*) FROM (" + select.Sql() + ")", select.Params()));
+    return QueryInteger(
+        SqlStatement("SELECT count(*) FROM (" + select.Sql() + ")", select.Params()));
 }
 
 std::int64_t Database::QueryInteger(const SqlStatement& query) {

@@ -50,8 +50,8 @@ Wording WordingOf(DatabaseError::Cause cause) {
         return {"il file delle impostazioni manca o non si può leggere",
                 "the settings file is missing or unreadable"};
     case C::SettingsInvalid:
-        return {"il file delle impostazioni non indica la password del database",
-                "the settings file does not give the database password"};
+        return {"manca la password del database, o una riga non è nella forma chiave = valore",
+                "the database password is missing, or a line is not of the form key = value"};
     }
     return {"errore sconosciuto", "unknown error"};
 }
@@ -68,11 +68,18 @@ std::string Compose(const char* prefix, const std::filesystem::path& file, const
     return text + ".";
 }
 
+/// A settings error carries the number of the faulty line, never its text (it may hold the
+/// password); the line number is worded in the message's language.
+std::string Detail(DatabaseError::Cause cause, const std::string& detail, const char* line) {
+    if (cause != DatabaseError::Cause::SettingsInvalid || detail.empty()) return detail;
+    return std::string(line) + " " + detail;
+}
+
 std::string ItalianMessage(DatabaseError::Cause cause, const std::filesystem::path& file,
                            const std::string& detail) {
     const char* prefix = IsSettings(cause) ? "Impossibile leggere le impostazioni"
                                            : "Impossibile usare l'archivio delle domande";
-    return Compose(prefix, file, WordingOf(cause).italian, detail);
+    return Compose(prefix, file, WordingOf(cause).italian, Detail(cause, detail, "riga"));
 }
 
 } // namespace
@@ -84,7 +91,7 @@ DatabaseError::DatabaseError(Cause cause, std::filesystem::path file, std::strin
 std::string DatabaseError::English() const {
     const char* prefix =
         IsSettings(cause_) ? "Cannot read the settings" : "Cannot use the question bank";
-    return Compose(prefix, file_, WordingOf(cause_).english, detail_);
+    return Compose(prefix, file_, WordingOf(cause_).english, Detail(cause_, detail_, "line"));
 }
 
 } // namespace quirzo

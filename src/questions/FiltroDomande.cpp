@@ -2,9 +2,13 @@
 
 namespace quirzo {
 
-SqlStatement FiltroDomande::Select() const { return Where("Select * From TabDomande"); }
+SqlStatement FiltroDomande::Select() const {
+    return Where("Select * From TabDomande");
+}
 
-SqlStatement FiltroDomande::Count() const { return Where("Select count(*) From TabDomande"); }
+SqlStatement FiltroDomande::Count() const {
+    return Where("Select count(*) From TabDomande");
+}
 
 SqlStatement FiltroDomande::Where(std::string head) const {
     SqlStatement select(std::move(head) + " Where 1=1");

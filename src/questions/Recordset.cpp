@@ -21,15 +21,18 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
-bool Recordset::Eof() const { return !impl_ || impl_->eof; }
+bool Recordset::Eof() const {
+    return !impl_ || impl_->eof;
+}
 
 void Recordset::MoveNext() {
     if (!Eof()) impl_->Step();
 }
 
 int Recordset::ColumnIndex(std::string_view column) const {
-    if (Eof()) throw DatabaseError(DatabaseError::Cause::Statement, impl_ ? impl_->file : "",
-                                   "lettura oltre l'ultima riga");
+    if (Eof())
+        throw DatabaseError(DatabaseError::Cause::Statement, impl_ ? impl_->file : "",
+                            "lettura oltre l'ultima riga");
     const std::string name(column);
     for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
         if (strcasecmp(impl_->columns[i].c_str(), name.c_str()) == 0) return static_cast<int>(i);
@@ -49,6 +52,8 @@ std::int64_t Recordset::Integer(std::string_view column) const {
     return sqlite3_column_int64(impl_->statement.get(), ColumnIndex(column));
 }
 
-void Recordset::Close() { impl_.reset(); }
+void Recordset::Close() {
+    impl_.reset();
+}
 
 } // namespace quirzo

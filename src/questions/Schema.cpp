@@ -16,7 +16,8 @@ std::vector<std::string> QuestionColumns() {
     std::vector<std::string> columns{"idDomanda",        "Categoria",    "Difficolta",
                                      "TipologiaDomanda", "Num_Risposte", "Domanda",
                                      "RispostaGiusta"};
-    for (int j = 1; j <= kMaxWrongAnswers; ++j) columns.push_back("Risposta" + std::to_string(j));
+    for (int j = 1; j <= kMaxWrongAnswers; ++j)
+        columns.push_back("Risposta" + std::to_string(j));
     columns.emplace_back("Estratta");
     return columns;
 }
@@ -30,7 +31,8 @@ std::string Lower(std::string text) {
 std::set<std::string> ColumnsOf(Database& database, const std::string& table) {
     std::set<std::string> names;
     auto rows = database.Query(SqlStatement("PRAGMA table_info(" + table + ")"));
-    for (; !rows.Eof(); rows.MoveNext()) names.insert(Lower(rows.Text("name")));
+    for (; !rows.Eof(); rows.MoveNext())
+        names.insert(Lower(rows.Text("name")));
     return names;
 }
 

@@ -31,7 +31,7 @@ ProgramSettings ProgramSettings::Load(const std::filesystem::path& file) {
         if (content.empty() || content.front() == '#') continue;
         const auto equals = content.find('=');
         if (equals == std::string::npos)
-            throw DatabaseError(C::SettingsInvalid, file, "riga " + std::to_string(number));
+            throw DatabaseError(C::SettingsInvalid, file, std::to_string(number));
         const std::string key = Trim(content.substr(0, equals));
         if (key == "database_password") {
             settings.databasePassword = Trim(content.substr(equals + 1));

@@ -4,14 +4,15 @@ namespace quirzo::topten {
 
 void Scrivi(Database& database, const std::string& nome, std::int16_t score, std::int16_t flags,
             std::int16_t rounds) {
-    database.Execute(SqlStatement("Insert into Topten (nome,score,flags,rounds) values (?,?,?,?)",
-                                  {nome, std::int64_t{score}, std::int64_t{flags},
-                                   std::int64_t{rounds}}));
+    database.Execute(
+        SqlStatement("Insert into Topten (nome,score,flags,rounds) values (?,?,?,?)",
+                     {nome, std::int64_t{score}, std::int64_t{flags}, std::int64_t{rounds}}));
 }
 
 SqlStatement ListaSql(const std::string& fl) {
-    return SqlStatement(fl == "rounds" ? "Select * From TopTen Where rounds<99 order by score DESC"
-                                       : "Select * From TopTen Where rounds=99 order by score DESC");
+    return SqlStatement(fl == "rounds"
+                            ? "Select * From TopTen Where rounds<99 order by score DESC"
+                            : "Select * From TopTen Where rounds=99 order by score DESC");
 }
 
 TabellaTopTen Leggi(Database& database, const std::string& fl) {

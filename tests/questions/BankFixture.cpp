@@ -37,9 +37,8 @@ bank::QuestionRow Question(std::int64_t id, std::int64_t answers, std::int64_t d
     row.Domanda = "domanda " + std::to_string(id);
     row.RispostaGiusta = "giusta " + std::to_string(id);
     for (std::int64_t j = 1; j <= 10; ++j)
-        row.Risposte.push_back(j < answers ? "sbagliata " + std::to_string(id) + "." +
-                                                 std::to_string(j)
-                                           : "");
+        row.Risposte.push_back(
+            j < answers ? "sbagliata " + std::to_string(id) + "." + std::to_string(j) : "");
     return row;
 }
 

@@ -24,12 +24,12 @@ struct TestoFiltro {
     const char* text;
 };
 
-void PrintTo(const TestoFiltro& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TestoFiltro& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TestoFiltro kTesti[] = {
-    {"AllAbsent",
-     {},
-     "Select * From TabDomande Where 1=1 and TipologiaDomanda=1 and Estratta=0"},
+    {"AllAbsent", {}, "Select * From TabDomande Where 1=1 and TipologiaDomanda=1 and Estratta=0"},
     {"FourAnswerRope",
      {4, "", 2, 3, 1, nullopt},
      "Select * From TabDomande Where 1=1 and Num_Risposte>=4 and Difficolta>=2 and "
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(FiltroDomande, FiltroTextTest, testing::ValuesIn(kTesti
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FiltroDomande, BindsTheCategoryInsteadOfWritingItIntoTheStatement) {
-    const auto select = FiltroDomande{nullopt, "x' or '1'='1", nullopt, nullopt, nullopt, nullopt}
-                            .Select();
+    const auto select =
+        FiltroDomande{nullopt, "x' or '1'='1", nullopt, nullopt, nullopt, nullopt}.Select();
     EXPECT_EQ(select.Sql().find("x'"), std::string::npos);
     ASSERT_EQ(select.Params().size(), 3u);
     EXPECT_EQ(std::get<std::string>(select.Params()[0]), "x' or '1'='1");
@@ -112,7 +112,9 @@ struct FiltroCaso {
     std::function<bool(const bank::QuestionRow&)> matches;
 };
 
-void PrintTo(const FiltroCaso& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FiltroCaso& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const FiltroCaso kFiltri[] = {
     {"FourAnswerRope",
@@ -127,12 +129,11 @@ const FiltroCaso kFiltri[] = {
     {"CategoryWithQuote",
      {3, "Cultura dell'Ottocento", nullopt, 2, nullopt, 0},
      [](const auto& r) {
-         return r.Categoria == "Cultura dell'Ottocento" && r.Num_Risposte >= 3 &&
-                r.Difficolta <= 2;
+         return r.Categoria == "Cultura dell'Ottocento" && r.Num_Risposte >= 3 && r.Difficolta <= 2;
      }},
-    {"TypeTwo", {nullopt, "", nullopt, nullopt, 2, nullopt}, [](const auto& r) {
-         return r.TipologiaDomanda == 2;
-     }},
+    {"TypeTwo",
+     {nullopt, "", nullopt, nullopt, 2, nullopt},
+     [](const auto& r) { return r.TipologiaDomanda == 2; }},
 };
 
 class FiltroDrawTest : public Banca, public testing::WithParamInterface<FiltroCaso> {};
@@ -150,8 +151,8 @@ TEST_P(FiltroDrawTest, DrawsEveryMatchingRowOnceThenNothing) {
     EXPECT_EQ(std::set<std::int64_t>(drawn.begin(), drawn.end()), expected);
     EXPECT_TRUE(quiz_->Domanda.empty());
     const auto& f = GetParam().filtro;
-    EXPECT_EQ(quiz_->EstraiDomandaShuffle(f.nRisp, f.Cat, f.Diffmin, f.DiffMax, f.TipoDom, f.Estrat),
-              0);
+    EXPECT_EQ(
+        quiz_->EstraiDomandaShuffle(f.nRisp, f.Cat, f.Diffmin, f.DiffMax, f.TipoDom, f.Estrat), 0);
     EXPECT_TRUE(quiz_->Domanda.empty());
 }
 
@@ -181,7 +182,8 @@ TEST_F(Banca, LoadsTheRowIntoTheSlotsAndLeavesTheRestEmpty) {
     EXPECT_EQ(quiz_->PosizioneRisposta, 0);
     EXPECT_EQ(quiz_->Risposta(0), "giusta 30");
     EXPECT_EQ(quiz_->Risposta(1), "sbagliata 30.1");
-    for (std::int16_t i = 2; i <= 11; ++i) EXPECT_EQ(quiz_->Risposta(i), "") << i;
+    for (std::int16_t i = 2; i <= 11; ++i)
+        EXPECT_EQ(quiz_->Risposta(i), "") << i;
     EXPECT_EQ(quiz_->Risposta(-1), "");
     EXPECT_EQ(quiz_->Risposta(12), "");
 }
@@ -233,7 +235,8 @@ TEST_P(ShuffleUniformityTest, PutsTheRightAnswerInEverySlotAboutEquallyOften) {
     const std::int16_t n = GetParam();
     constexpr int kDraws = 800;
     std::vector<bank::QuestionRow> rows;
-    for (int id = 1; id <= kDraws; ++id) rows.push_back(Question(id, 5, 2));
+    for (int id = 1; id <= kDraws; ++id)
+        rows.push_back(Question(id, 5, 2));
     std::mt19937 generator(12345);
     Apri(rows, [&] { return std::uniform_real_distribution<double>(0, 1)(generator); });
 
@@ -267,7 +270,8 @@ TEST_F(Banca, EveryMatchingQuestionIsAboutEquallyLikely) {
         quiz_->EstraiDomanda(2, "", nullopt, nullopt, nullopt, 1);
         ++counts[quiz_->Domanda.back() - '1'];
     }
-    for (int count : counts) EXPECT_NEAR(count, kDraws / 4, 5 * std::sqrt(kDraws * 0.25 * 0.75));
+    for (int count : counts)
+        EXPECT_NEAR(count, kDraws / 4, 5 * std::sqrt(kDraws * 0.25 * 0.75));
 }
 
 } // namespace

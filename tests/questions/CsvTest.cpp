@@ -12,7 +12,9 @@ struct CsvCase {
     std::vector<CsvRecord> records;
 };
 
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CsvCase kCases[] = {
     {"Plain", "a,b,c\n1,2,3\n", {{1, {"a", "b", "c"}}, {2, {"1", "2", "3"}}}},
@@ -24,7 +26,10 @@ const CsvCase kCases[] = {
      "a,\"due\nrighe\"\nb,c\n",
      {{1, {"a", "due\nrighe"}}, {3, {"b", "c"}}}},
     {"CrLfAndNoFinalLineBreak", "a,b\r\nc,d", {{1, {"a", "b"}}, {2, {"c", "d"}}}},
-    {"ByteOrderMarkAndBlankLines", "\xEF\xBB\xBF" "a\n\n\r\nb\n", {{1, {"a"}}, {4, {"b"}}}},
+    {"ByteOrderMarkAndBlankLines",
+     "\xEF\xBB\xBF"
+     "a\n\n\r\nb\n",
+     {{1, {"a"}}, {4, {"b"}}}},
     {"EmptyQuotedFieldIsARecord", "\"\"\n", {{1, {""}}}},
     {"AccentsPassThrough", "città,perché\n", {{1, {"città", "perché"}}}},
 };
@@ -49,7 +54,9 @@ struct CsvFault {
     int line;
 };
 
-void PrintTo(const CsvFault& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CsvFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CsvFault kFaults[] = {
     {"QuoteNeverClosed", "a,b\nc,\"aperta\nd,e\n", 2},
@@ -74,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Csv, CsvFaultTest, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Csv, WrittenLinesReadBackTheSame) {
-    const std::vector<std::string> fields{"semplice", "con, virgola", "con \"virgolette\"",
-                                          "due\nrighe", "", "l'apostrofo"};
+    const std::vector<std::string> fields{
+        "semplice", "con, virgola", "con \"virgolette\"", "due\nrighe", "", "l'apostrofo"};
     const auto line = CsvLine(fields);
     EXPECT_EQ(line.substr(0, 9), "semplice,");
     const auto records = ParseCsv(line);

@@ -17,14 +17,15 @@ TEST_P(EntityTest, DecodesCharacterReferences) {
     EXPECT_EQ(DecodeHtmlEntities(GetParam().text), GetParam().decoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OpenTrivia, EntityTest,
-    testing::Values(EntityCase{"&quot;Guernica&quot;", "\"Guernica\""},
-                    EntityCase{"l&#039;Italia", "l'Italia"}, EntityCase{"l&#x27;x", "l'x"},
-                    EntityCase{"caff&egrave; &amp; t&eacute;", "caffè & té"},
-                    EntityCase{"&lt;b&gt;", "<b>"}, EntityCase{"&#8364;5", "€5"},
-                    EntityCase{"&unknown; &amp", "&unknown; &amp"},
-                    EntityCase{"R&D; &#0; &#xD800;", "R&D; &#0; &#xD800;"}));
+INSTANTIATE_TEST_SUITE_P(OpenTrivia, EntityTest,
+                         testing::Values(EntityCase{"&quot;Guernica&quot;", "\"Guernica\""},
+                                         EntityCase{"l&#039;Italia", "l'Italia"},
+                                         EntityCase{"l&#x27;x", "l'x"},
+                                         EntityCase{"caff&egrave; &amp; t&eacute;", "caffè & té"},
+                                         EntityCase{"&lt;b&gt;", "<b>"},
+                                         EntityCase{"&#8364;5", "€5"},
+                                         EntityCase{"&unknown; &amp", "&unknown; &amp"},
+                                         EntityCase{"R&D; &#0; &#xD800;", "R&D; &#0; &#xD800;"}));
 
 constexpr const char* kAnswer = R"({
   "response_code": 0,

@@ -1,6 +1,6 @@
+#include "Tool.h"
 #include "BankFixture.h"
 #include "QuestionFile.h"
-#include "Tool.h"
 #include "questions/CQuiz.h"
 #include "questions/Schema.h"
 
@@ -201,9 +201,8 @@ TEST_F(Tool, ExportGivesBackTheSourceQuestions) {
     const auto original = bank::LoadQuestionFile(sources_ / "estratto.csv").questions;
     ASSERT_EQ(back.size(), original.size());
     for (const auto& q : original) {
-        const bool found = std::any_of(back.begin(), back.end(), [&](const auto& b) {
-            return b.row.SameAs(q.row);
-        });
+        const bool found = std::any_of(back.begin(), back.end(),
+                                       [&](const auto& b) { return b.row.SameAs(q.row); });
         EXPECT_TRUE(found) << q.row.Domanda;
     }
 }

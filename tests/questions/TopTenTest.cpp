@@ -36,7 +36,8 @@ TEST_F(TopTen, TheRoundsListHasTheTenBestInDescendingOrder) {
 
     const auto lista = quiz_.ReadTopTen("rounds");
     const char* expected[] = {"60", "40", "33", "21", "18", "12", "9", "7", "5", "2"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(lista[i][1], expected[i]) << "row " << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(lista[i][1], expected[i]) << "row " << i;
     EXPECT_EQ(lista[0][0], "P10");
     EXPECT_EQ(lista[0][2], std::to_string(3 + 10 % 7)) << "column 2 holds the rounds";
     EXPECT_EQ(lista[0][3], std::to_string(10 % 3)) << "column 3 holds the flags";
@@ -69,15 +70,19 @@ TEST_F(TopTen, NegativeScoresAreStoredAndSortBelowZero) {
 TEST_F(TopTen, NamesWithQuotesAndSqlAreStoredExactly) {
     const std::string names[] = {"D'Amico", "O''Neil", "'); Delete From TopTen; --", "Zoë \"Z\""};
     std::int16_t score = 10;
-    for (const auto& name : names) quiz_.WriteTopTen(name, score--, 1, 99);
+    for (const auto& name : names)
+        quiz_.WriteTopTen(name, score--, 1, 99);
     const auto lista = quiz_.ReadTopTen("flags");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(lista[i][0], names[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lista[i][0], names[i]);
 }
 
 TEST_F(TopTen, AFourPlayerMatchAddsFourRowsWhateverTheScores) {
-    for (const char* name : {"A", "B", "C", "D"}) quiz_.WriteTopTen(name, 5, 0, 3);
+    for (const char* name : {"A", "B", "C", "D"})
+        quiz_.WriteTopTen(name, 5, 0, 3);
     const auto lista = quiz_.ReadTopTen("rounds");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(lista[i][1], "5");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lista[i][1], "5");
     EXPECT_EQ(lista[4][0], "");
 }
 

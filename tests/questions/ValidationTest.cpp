@@ -1,5 +1,5 @@
-#include "QuestionFile.h"
 #include "Validation.h"
+#include "QuestionFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ std::vector<Problem> AllProblems(const QuestionFile& file) {
 TEST(Validate, AcceptsAnExcerptOfTheRealQuestions) {
     const auto file = LoadQuestionFile(kFixtures / "estratto.csv");
     EXPECT_EQ(file.questions.size(), 8u);
-    for (const auto& problem : AllProblems(file)) ADD_FAILURE() << problem.ToString();
+    for (const auto& problem : AllProblems(file))
+        ADD_FAILURE() << problem.ToString();
     const auto& guernica = file.questions[1].row;
     EXPECT_EQ(guernica.Domanda, "Quale artista spagnolo dipinse \"Guernica\"?");
     EXPECT_EQ(guernica.Risposte[0], "Salvador Dalí");
@@ -65,7 +66,9 @@ struct HeaderCase {
     int answerColumns; ///< 0: refused
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const HeaderCase kHeaders[] = {
     {"OneAnswerColumn",
@@ -126,11 +129,13 @@ TEST(QuestionFile, TwoColumnFileHoldsTwoAndThreeAnswerQuestions) {
 TEST(QuestionFile, WrittenCsvReadsBackAsTheSameQuestions) {
     const auto original = LoadQuestionFile(kFixtures / "estratto.csv");
     std::vector<QuestionRow> rows;
-    for (const auto& q : original.questions) rows.push_back(q.row);
+    for (const auto& q : original.questions)
+        rows.push_back(q.row);
     const auto again = ParseQuestionCsv(QuestionCsv(rows), "copia.csv");
     ASSERT_TRUE(again.problems.empty());
     ASSERT_EQ(again.questions.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(again.questions[i].row.SameAs(rows[i]));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_TRUE(again.questions[i].row.SameAs(rows[i]));
 }
 
 TEST(QuestionFile, CategorySlugsAreFileNames) {

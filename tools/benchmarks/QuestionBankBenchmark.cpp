@@ -84,7 +84,8 @@ void NaiveDraw(Database& database, const FiltroDomande& filtro, double r) {
     if (n == 0) return;
     const auto k = static_cast<std::int64_t>(std::floor(static_cast<double>(n) * r));
     auto rows = database.Query(select);
-    for (std::int64_t i = 0; i < k; ++i) rows.MoveNext();
+    for (std::int64_t i = 0; i < k; ++i)
+        rows.MoveNext();
     const auto id = rows.Integer("idDomanda");
     rows.Close();
     database.Execute(SqlStatement("Update TabDomande set Estratta=1 where idDomanda=?", {id}));
@@ -107,28 +108,47 @@ void Bench(int size, const fs::path& folder) {
         Database::Transaction transaction(database);
         // A record table a tenth the size of the bank, half of each mode.
         for (int i = 0; i < size / 10; ++i)
-            database.Execute(SqlStatement("Insert into TopTen (nome,score,flags,rounds) "
-                                          "values (?,?,?,?)",
-                                          {"Giocatore " + std::to_string(i),
-                                           std::int64_t{static_cast<int>(uniform(random) * 200) - 20},
-                                           std::int64_t{i % 4}, std::int64_t{i % 2 ? 99 : 6}}));
+            database.Execute(
+                SqlStatement("Insert into TopTen (nome,score,flags,rounds) "
+                             "values (?,?,?,?)",
+                             {"Giocatore " + std::to_string(i),
+                              std::int64_t{static_cast<int>(uniform(random) * 200) - 20},
+                              std::int64_t{i % 4}, std::int64_t{i % 2 ? 99 : 6}}));
         transaction.Commit();
     });
 
     CQuiz quiz([&] { return uniform(random); });
     const double open = TimeMs([&] { quiz.ApriConnessione({file, kPassword}); });
 
-    std::vector<double> draws, naive, writes, reads;
+    std::vector<double> draws, lookups, naive, writes, reads;
     for (int i = 0; i < kDraws; ++i) {
         const auto f = RopeFilter(i);
-        draws.push_back(TimeMs(
-            [&] { quiz.EstraiDomandaShuffle(f.nRisp, f.Cat, f.Diffmin, f.DiffMax, f.TipoDom, f.Estrat); }));
+        draws.push_back(TimeMs([&] {
+            quiz.EstraiDomandaShuffle(f.nRisp, f.Cat, f.Diffmin, f.DiffMax, f.TipoDom, f.Estrat);
+        }));
     }
     for (int i = 0; i < kTopTenOps; ++i) {
-        writes.push_back(TimeMs([&] { quiz.WriteTopTen("Giocatore", static_cast<std::int16_t>(i), 1, 6); }));
+        writes.push_back(
+            TimeMs([&] { quiz.WriteTopTen("Giocatore", static_cast<std::int16_t>(i), 1, 6); }));
         reads.push_back(TimeMs([&] { quiz.ReadTopTen(i % 2 ? "flags" : "rounds"); }));
     }
 
+    {
+        // The reading half of a draw alone: count, then row k; no mark, so no write.
+        Database reader;
+        reader.Open({file, kPassword, std::chrono::seconds(5), true});
+        for (int i = 0; i < kDraws; ++i) {
+            const auto f = RopeFilter(i);
+            const double r = uniform(random);
+            lookups.push_back(TimeMs([&] {
+                const auto n = reader.QueryInteger(f.Count());
+                auto row = f.Select();
+                row.Append(" Limit 1 Offset ?",
+                           static_cast<std::int64_t>(std::floor(static_cast<double>(n) * r)));
+                reader.Query(row);
+            }));
+        }
+    }
     {
         Database database;
         database.Open({file, kPassword});
@@ -145,6 +165,7 @@ void Bench(int size, const fs::path& folder) {
     std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(9, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
     Row("EstraiDomandaShuffle (LIMIT/OFFSET)", size, Summarise(draws));
+    Row("  of which count + row k (no mark)", size, Summarise(lookups));
     Row("naive draw (step k rows)", size, Summarise(naive));
     Row("WriteTopTen", size, Summarise(writes));
     Row("ReadTopTen", size, Summarise(reads));

@@ -31,10 +31,9 @@ std::vector<QuestionRow> SortedById(std::vector<QuestionRow> rows) {
 }
 
 bool SameQuestions(const std::vector<QuestionRow>& a, const std::vector<QuestionRow>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](const QuestionRow& x, const QuestionRow& y) {
-                                                  return x.SameAs(y);
-                                              });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const QuestionRow& x, const QuestionRow& y) { return x.SameAs(y); });
 }
 
 } // namespace

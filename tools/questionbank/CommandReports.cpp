@@ -54,7 +54,8 @@ std::string Cell(const std::string& text, int width) {
     std::string cell = text;
     // Pad by characters, not bytes, so accented names line up.
     int length = 0;
-    for (unsigned char c : text) length += (c & 0xc0) != 0x80;
+    for (unsigned char c : text)
+        length += (c & 0xc0) != 0x80;
     if (length < width) cell.append(static_cast<std::size_t>(width - length), ' ');
     return cell;
 }
@@ -74,7 +75,8 @@ int CommandExport(const ToolOptions& options, std::ostream& out, std::ostream& e
         return 0;
     }
     std::map<std::string, std::vector<QuestionRow>> byCategory;
-    for (const auto& row : rows) byCategory[row.Categoria].push_back(row);
+    for (const auto& row : rows)
+        byCategory[row.Categoria].push_back(row);
     std::filesystem::create_directories(options.out);
     for (const auto& [category, group] : byCategory) {
         const auto file = options.out / (CategorySlug(category) + ".csv");
@@ -93,7 +95,8 @@ int CommandStats(const ToolOptions& options, std::ostream& out, std::ostream&) {
 
     out << "Questions each rope can draw in one run (type 1), by category and difficulty:\n\n";
     out << Cell("category", 28) << Cell("diff", 6);
-    for (const auto& rope : kRopes) out << std::setw(18) << rope.label;
+    for (const auto& rope : kRopes)
+        out << std::setw(18) << rope.label;
     out << "\n";
     for (const auto& category : categories) {
         for (std::int16_t d = 1; d <= kMaxDifficulty; ++d) {

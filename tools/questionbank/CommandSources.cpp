@@ -43,7 +43,8 @@ int CommandBuild(const ToolOptions& options, std::ostream& out, std::ostream& er
     if (!problems.empty()) return ReportProblems(problems, err);
 
     const auto settings = ProgramSettings::Load(options.settings);
-    const auto outcome = BuildBank(options.db, settings.databasePassword, RowsOf(sources.questions));
+    const auto outcome =
+        BuildBank(options.db, settings.databasePassword, RowsOf(sources.questions));
     switch (outcome.kind) {
     case BuildOutcome::Kind::Created:
         out << "Created " << options.db.string() << " with " << outcome.questions
@@ -68,8 +69,8 @@ int CommandValidate(const ToolOptions& options, std::ostream& out, std::ostream&
     }
     const auto sources = LoadSources(files);
     auto problems = Concat(sources.problems, Validate(sources.questions));
-    if (!options.fonts.empty()) problems = Concat(problems, CheckTextFit(sources.questions,
-                                                                         options.fonts));
+    if (!options.fonts.empty())
+        problems = Concat(problems, CheckTextFit(sources.questions, options.fonts));
     if (!problems.empty()) return ReportProblems(problems, err);
     out << sources.questions.size() << " questions in " << files.size()
         << " files: no problems found.\n";
@@ -108,8 +109,10 @@ int CommandImport(const ToolOptions& options, std::ostream& out, std::ostream& e
     }
     // Questions without an id (from JSON) are numbered after the highest id in use.
     std::int64_t next = 0;
-    for (const auto& q : existing.questions) next = std::max(next, q.row.idDomanda);
-    for (const auto& q : imported) next = std::max(next, q.row.idDomanda);
+    for (const auto& q : existing.questions)
+        next = std::max(next, q.row.idDomanda);
+    for (const auto& q : imported)
+        next = std::max(next, q.row.idDomanda);
     for (auto& q : imported)
         if (q.row.idDomanda == 0) q.row.idDomanda = ++next;
 
@@ -124,7 +127,8 @@ int CommandImport(const ToolOptions& options, std::ostream& out, std::ostream& e
 
     // Each category goes to the file that already holds it, or to a new file named after it.
     std::map<std::string, std::filesystem::path> fileOf;
-    for (const auto& q : existing.questions) fileOf.emplace(q.row.Categoria, q.where.file);
+    for (const auto& q : existing.questions)
+        fileOf.emplace(q.row.Categoria, q.where.file);
     std::map<std::filesystem::path, std::vector<QuestionRow>> additions;
     for (const auto& q : imported) {
         auto it = fileOf.find(q.row.Categoria);

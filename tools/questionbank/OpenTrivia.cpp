@@ -31,22 +31,25 @@ const std::map<std::string_view, char32_t>& NamedEntities() {
     // The named references the trivia texts use: markup characters, quotes and dashes, and the
     // accented letters of Latin-1.
     static const std::map<std::string_view, char32_t> names = {
-        {"quot", 0x22},   {"amp", 0x26},    {"apos", 0x27},   {"lt", 0x3c},     {"gt", 0x3e},
-        {"nbsp", 0xa0},   {"iexcl", 0xa1},  {"deg", 0xb0},    {"iquest", 0xbf}, {"laquo", 0xab},
-        {"raquo", 0xbb},  {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"ldquo", 0x201c},
-        {"rdquo", 0x201d}, {"ndash", 0x2013}, {"mdash", 0x2014}, {"hellip", 0x2026},
-        {"shy", 0xad},    {"Agrave", 0xc0}, {"Aacute", 0xc1}, {"Acirc", 0xc2},  {"Atilde", 0xc3},
-        {"Auml", 0xc4},   {"Aring", 0xc5},  {"AElig", 0xc6},  {"Ccedil", 0xc7}, {"Egrave", 0xc8},
-        {"Eacute", 0xc9}, {"Ecirc", 0xca},  {"Euml", 0xcb},   {"Igrave", 0xcc}, {"Iacute", 0xcd},
-        {"Icirc", 0xce},  {"Iuml", 0xcf},   {"Ntilde", 0xd1}, {"Ograve", 0xd2}, {"Oacute", 0xd3},
-        {"Ocirc", 0xd4},  {"Otilde", 0xd5}, {"Ouml", 0xd6},   {"Oslash", 0xd8}, {"Ugrave", 0xd9},
-        {"Uacute", 0xda}, {"Ucirc", 0xdb},  {"Uuml", 0xdc},   {"szlig", 0xdf},  {"agrave", 0xe0},
-        {"aacute", 0xe1}, {"acirc", 0xe2},  {"atilde", 0xe3}, {"auml", 0xe4},   {"aring", 0xe5},
-        {"aelig", 0xe6},  {"ccedil", 0xe7}, {"egrave", 0xe8}, {"eacute", 0xe9}, {"ecirc", 0xea},
-        {"euml", 0xeb},   {"igrave", 0xec}, {"iacute", 0xed}, {"icirc", 0xee},  {"iuml", 0xef},
-        {"ntilde", 0xf1}, {"ograve", 0xf2}, {"oacute", 0xf3}, {"ocirc", 0xf4},  {"otilde", 0xf5},
-        {"ouml", 0xf6},   {"oslash", 0xf8}, {"ugrave", 0xf9}, {"uacute", 0xfa}, {"ucirc", 0xfb},
-        {"uuml", 0xfc},   {"yuml", 0xff},   {"pi", 0x3c0}};
+        {"quot", 0x22},    {"amp", 0x26},      {"apos", 0x27},    {"lt", 0x3c},
+        {"gt", 0x3e},      {"nbsp", 0xa0},     {"iexcl", 0xa1},   {"deg", 0xb0},
+        {"iquest", 0xbf},  {"laquo", 0xab},    {"raquo", 0xbb},   {"lsquo", 0x2018},
+        {"rsquo", 0x2019}, {"ldquo", 0x201c},  {"rdquo", 0x201d}, {"ndash", 0x2013},
+        {"mdash", 0x2014}, {"hellip", 0x2026}, {"shy", 0xad},     {"Agrave", 0xc0},
+        {"Aacute", 0xc1},  {"Acirc", 0xc2},    {"Atilde", 0xc3},  {"Auml", 0xc4},
+        {"Aring", 0xc5},   {"AElig", 0xc6},    {"Ccedil", 0xc7},  {"Egrave", 0xc8},
+        {"Eacute", 0xc9},  {"Ecirc", 0xca},    {"Euml", 0xcb},    {"Igrave", 0xcc},
+        {"Iacute", 0xcd},  {"Icirc", 0xce},    {"Iuml", 0xcf},    {"Ntilde", 0xd1},
+        {"Ograve", 0xd2},  {"Oacute", 0xd3},   {"Ocirc", 0xd4},   {"Otilde", 0xd5},
+        {"Ouml", 0xd6},    {"Oslash", 0xd8},   {"Ugrave", 0xd9},  {"Uacute", 0xda},
+        {"Ucirc", 0xdb},   {"Uuml", 0xdc},     {"szlig", 0xdf},   {"agrave", 0xe0},
+        {"aacute", 0xe1},  {"acirc", 0xe2},    {"atilde", 0xe3},  {"auml", 0xe4},
+        {"aring", 0xe5},   {"aelig", 0xe6},    {"ccedil", 0xe7},  {"egrave", 0xe8},
+        {"eacute", 0xe9},  {"ecirc", 0xea},    {"euml", 0xeb},    {"igrave", 0xec},
+        {"iacute", 0xed},  {"icirc", 0xee},    {"iuml", 0xef},    {"ntilde", 0xf1},
+        {"ograve", 0xf2},  {"oacute", 0xf3},   {"ocirc", 0xf4},   {"otilde", 0xf5},
+        {"ouml", 0xf6},    {"oslash", 0xf8},   {"ugrave", 0xf9},  {"uacute", 0xfa},
+        {"ucirc", 0xfb},   {"uuml", 0xfc},     {"yuml", 0xff},    {"pi", 0x3c0}};
     return names;
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kFixedColumns = 7;
 constexpr int kMaxAnswerColumns = 10;
-const char* const kFixedHeader[kFixedColumns] = {
-    "idDomanda", "Categoria", "Difficolta", "TipologiaDomanda", "Num_Risposte", "Domanda",
-    "RispostaGiusta"};
+const char* const kFixedHeader[kFixedColumns] = {"idDomanda",        "Categoria",    "Difficolta",
+                                                 "TipologiaDomanda", "Num_Risposte", "Domanda",
+                                                 "RispostaGiusta"};
 
 /// N when the header is the fixed columns and Risposta1 .. RispostaN, 0 otherwise.
 int AnswerColumnsOf(const std::vector<std::string>& header) {
@@ -42,7 +42,8 @@ bool ParseInteger(const std::string& text, std::int64_t& value) {
 
 std::string HeaderLine(int answerColumns) {
     std::vector<std::string> header(kFixedHeader, kFixedHeader + kFixedColumns);
-    for (int j = 1; j <= answerColumns; ++j) header.push_back("Risposta" + std::to_string(j));
+    for (int j = 1; j <= answerColumns; ++j)
+        header.push_back("Risposta" + std::to_string(j));
     return CsvLine(header);
 }
 
@@ -63,10 +64,10 @@ QuestionFile ParseQuestionCsv(std::string_view text, const std::string& name) {
     }
     result.answerColumns = AnswerColumnsOf(records.front().fields);
     if (result.answerColumns == 0) {
-        result.problems.push_back(
-            {{name, records.front().line},
-             "the header must be " + HeaderLine(1).substr(0, HeaderLine(1).size() - 1) +
-                 ",...,RispostaN with N from 1 to 10"});
+        result.problems.push_back({{name, records.front().line},
+                                   "the header must be " +
+                                       HeaderLine(1).substr(0, HeaderLine(1).size() - 1) +
+                                       ",...,RispostaN with N from 1 to 10"});
         return result;
     }
     const std::size_t width = kFixedColumns + result.answerColumns;
@@ -81,9 +82,10 @@ QuestionFile ParseQuestionCsv(std::string_view text, const std::string& name) {
         }
         QuestionRow row;
         bool numbersOk = true;
-        const std::pair<int, std::int64_t*> numbers[] = {
-            {0, &row.idDomanda}, {2, &row.Difficolta}, {3, &row.TipologiaDomanda},
-            {4, &row.Num_Risposte}};
+        const std::pair<int, std::int64_t*> numbers[] = {{0, &row.idDomanda},
+                                                         {2, &row.Difficolta},
+                                                         {3, &row.TipologiaDomanda},
+                                                         {4, &row.Num_Risposte}};
         for (const auto& [column, target] : numbers) {
             if (!ParseInteger(record.fields[column], *target)) {
                 result.problems.push_back({where, std::string(kFixedHeader[column]) + " \"" +
@@ -167,9 +169,9 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& c
 std::string CategorySlug(const std::string& category) {
     // Italian accented letters become their plain letter; other bytes outside ASCII go.
     static const std::pair<const char*, char> kAccents[] = {
-        {"à", 'a'}, {"á", 'a'}, {"è", 'e'}, {"é", 'e'}, {"ì", 'i'}, {"í", 'i'}, {"ò", 'o'},
-        {"ó", 'o'}, {"ù", 'u'}, {"ú", 'u'}, {"À", 'a'}, {"È", 'e'}, {"É", 'e'}, {"Ì", 'i'},
-        {"Ò", 'o'}, {"Ù", 'u'}};
+        {"à", 'a'}, {"á", 'a'}, {"è", 'e'}, {"é", 'e'}, {"ì", 'i'}, {"í", 'i'},
+        {"ò", 'o'}, {"ó", 'o'}, {"ù", 'u'}, {"ú", 'u'}, {"À", 'a'}, {"È", 'e'},
+        {"É", 'e'}, {"Ì", 'i'}, {"Ò", 'o'}, {"Ù", 'u'}};
     std::string slug;
     for (std::size_t i = 0; i < category.size();) {
         bool replaced = false;
@@ -191,7 +193,8 @@ std::string CategorySlug(const std::string& category) {
             slug += '-';
         }
     }
-    while (!slug.empty() && slug.back() == '-') slug.pop_back();
+    while (!slug.empty() && slug.back() == '-')
+        slug.pop_back();
     return slug.empty() ? "domande" : slug;
 }
 

@@ -77,8 +77,8 @@ public:
                                            label_.what + " label (" + std::to_string(width) +
                                            " pixels)"});
         } else if (lines > maxLines) {
-            problems.push_back({where, name + " takes " + std::to_string(lines) +
-                                           " lines; " + label_.what + " label holds " +
+            problems.push_back({where, name + " takes " + std::to_string(lines) + " lines; " +
+                                           label_.what + " label holds " +
                                            std::to_string(maxLines)});
         }
     }
@@ -95,8 +95,8 @@ std::vector<Problem> CheckTextFit(const std::vector<LocatedQuestion>& questions,
     std::vector<Problem> problems;
     const auto fontFile = fontFolder / "tahomabd.ttf";
     if (TTF_Init() != 0) {
-        problems.push_back({{fontFile.string(), 0}, std::string("cannot start SDL_ttf: ") +
-                                                         TTF_GetError()});
+        problems.push_back(
+            {{fontFile.string(), 0}, std::string("cannot start SDL_ttf: ") + TTF_GetError()});
         return problems;
     }
     {
@@ -110,8 +110,8 @@ std::vector<Problem> CheckTextFit(const std::vector<LocatedQuestion>& questions,
                 answer.Check(q.row.RispostaGiusta, "RispostaGiusta", q.where, problems);
                 for (std::size_t j = 0; j < q.row.Risposte.size(); ++j) {
                     if (!q.row.Risposte[j].empty())
-                        answer.Check(q.row.Risposte[j], "Risposta" + std::to_string(j + 1),
-                                     q.where, problems);
+                        answer.Check(q.row.Risposte[j], "Risposta" + std::to_string(j + 1), q.where,
+                                     problems);
                 }
             }
         }

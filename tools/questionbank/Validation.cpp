@@ -56,13 +56,13 @@ void CheckAnswers(const LocatedQuestion& q, std::vector<Problem>& problems) {
     }
     for (std::size_t j = 0; j < wrong; ++j) {
         if (Blank(row.Risposte[j]))
-            report("missing answer: Risposta" + std::to_string(j + 1) + " is empty but Num_Risposte is " +
-                   std::to_string(row.Num_Risposte));
+            report("missing answer: Risposta" + std::to_string(j + 1) +
+                   " is empty but Num_Risposte is " + std::to_string(row.Num_Risposte));
     }
     for (std::size_t j = wrong; j < row.Risposte.size(); ++j) {
         if (!row.Risposte[j].empty())
-            report("extra answer: Risposta" + std::to_string(j + 1) + " is filled but Num_Risposte is " +
-                   std::to_string(row.Num_Risposte));
+            report("extra answer: Risposta" + std::to_string(j + 1) +
+                   " is filled but Num_Risposte is " + std::to_string(row.Num_Risposte));
     }
     std::set<std::string> seen{Normalized(row.RispostaGiusta)};
     for (std::size_t j = 0; j < wrong; ++j) {
