@@ -35,25 +35,48 @@ void CQuiz::ApriConnessione(const ConnectionSettings& StrConnessione) {
         schema::Check(database_);
         // Only rows marked by an earlier run change, so an unplayed bank is not written.
         database_.Execute(SqlStatement("update TabDomande set Estratta=0 where Estratta<>0"));
+        gruppi_.Clear();
+        AggiornaConteggi();
     } catch (...) {
         database_.Close();
         throw;
     }
 }
 
+void CQuiz::AggiornaConteggi() {
+    // data_version changes only when another connection (another program) has written.
+    const auto version = database_.QueryInteger(SqlStatement("PRAGMA data_version"));
+    if (!gruppi_.Loaded() || version != versione_) {
+        gruppi_.Load(database_);
+        versione_ = version;
+    }
+}
+
 void CQuiz::Estrai(const FiltroDomande& filtro) {
-    const SqlStatement select = filtro.Select();
-    const std::int64_t n = database_.QueryInteger(filtro.Count());
+    // Without a category the filter is a run of whole index groups: count and row k come from
+    // the group counts, and the same row as Select() with Limit 1 Offset k is read inside its
+    // group. A category filter runs the statements themselves.
+    const bool perGruppi = filtro.Cat.empty();
+    if (perGruppi) AggiornaConteggi();
+    const std::int64_t n =
+        perGruppi ? gruppi_.Count(filtro) : database_.QueryInteger(filtro.Count());
     if (n == 0) {
         Domanda.clear();
         return;
     }
-    // Row k of the result: the same row as moving forward k times from the first.
-    SqlStatement riga = select;
-    riga.Append(" Limit 1 Offset ?", Scegli(n, random_()));
+    const std::int64_t k = Scegli(n, random_());
+    SqlStatement riga;
+    if (perGruppi) {
+        const auto [gruppo, kNelGruppo] = gruppi_.Locate(filtro, k);
+        riga = GroupCounts::RowOf(gruppo, kNelGruppo);
+    } else {
+        riga = filtro.Select();
+        riga.Append(" Limit 1 Offset ?", k);
+    }
     auto rows = database_.Query(riga);
-    if (rows.Eof()) { // another program removed rows since the count
+    if (rows.Eof()) { // another program changed the rows since they were counted
         Domanda.clear();
+        gruppi_.Clear();
         return;
     }
     const auto& file = database_.File();
@@ -66,10 +89,17 @@ void CQuiz::Estrai(const FiltroDomande& filtro) {
     Categoria = rows.Text("Categoria");
     Difficolta = Int16(rows.Integer("Difficolta"), "Difficolta", file);
     TipoDomanda = Int16(rows.Integer("TipologiaDomanda"), "TipologiaDomanda", file);
+    const GroupCounts::Group prima{TipoDomanda, rows.Integer("Estratta"), NumRisp, Difficolta};
     rows.Close();
 
-    database_.Execute(
+    // The mark lasts only until the next start, so it need not wait for the disk.
+    const int marked = database_.ExecuteTransient(
         SqlStatement("Update TabDomande set Estratta=1 where idDomanda=?", {IdDomandaCorrente}));
+    if (marked == 1 && gruppi_.Loaded()) {
+        auto dopo = prima;
+        dopo.estratta = 1;
+        gruppi_.Move(prima, dopo);
+    }
 }
 
 void CQuiz::EstraiDomanda(Numero nRisp, const std::string& Cat, Numero Diffmin, Numero DiffMax,

@@ -2,6 +2,7 @@
 
 #include "questions/Database.h"
 #include "questions/FiltroDomande.h"
+#include "questions/GroupCounts.h"
 #include "questions/TopTen.h"
 #include "support/ReseededRandom.h"
 
@@ -20,7 +21,9 @@ using TabellaShuffle = std::array<std::array<std::string, 2>, 11>;
 ///
 /// A draw picks, with equal chance, one of the questions that match a filter and have not been
 /// drawn since the connection was opened, marks it drawn, and can move its right answer to a
-/// random slot. Failures of the file are DatabaseError, with an Italian message for the player.
+/// random slot: it counts the n matching rows, takes r from the random source and reads row
+/// k = floor(n * r) of FiltroDomande::Select() (the rows in the order of the draw index).
+/// Failures of the file are DatabaseError, with an Italian message for the player.
 class CQuiz {
 public:
     using Numero = std::optional<std::int16_t>;
@@ -73,11 +76,15 @@ public:
 private:
     void Estrai(const FiltroDomande& filtro);
     std::int16_t SlotCasuale(std::int16_t nRisp);
+    /// Reloads the group counts when another program has changed the file.
+    void AggiornaConteggi();
 
     std::array<std::string, 12> Risposte;
     std::int64_t IdDomandaCorrente = 0;
     RandomSource random_;
     Database database_;
+    GroupCounts gruppi_;
+    std::int64_t versione_ = 0;
 };
 
 } // namespace quirzo

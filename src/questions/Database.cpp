@@ -195,6 +195,8 @@ Database Database::CreateNew(const std::filesystem::path& file, const std::strin
         database.impl_->db.reset(raw);
         if (rc != SQLITE_OK) sqlite_detail::Throw(raw, rc, file);
         database.impl_->Configure(password, std::chrono::seconds(5));
+        // The mode is stored in the file: every later connection uses the log too.
+        if (!password.empty()) Run(raw, "PRAGMA journal_mode=WAL", file);
     } catch (...) {
         database.Close();
         std::filesystem::remove(file);
@@ -218,6 +220,20 @@ int Database::Execute(const SqlStatement& statement) {
         rc = sqlite3_step(prepared.get());
     if (rc != SQLITE_DONE) sqlite_detail::Throw(impl_->db.get(), rc, impl_->file);
     return sqlite3_changes(impl_->db.get());
+}
+
+int Database::ExecuteTransient(const SqlStatement& statement) {
+    if (!IsOpen()) throw DatabaseError(C::NotOpen, impl_->file);
+    // With a write-ahead log, NORMAL commits without syncing; a crash can lose the change but
+    // never damages the file. Every other write stays FULL.
+    Run(impl_->db.get(), "PRAGMA synchronous=NORMAL", impl_->file);
+    struct RestoreFull {
+        Impl& impl;
+        ~RestoreFull() {
+            sqlite3_exec(impl.db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        }
+    } restore{*impl_};
+    return Execute(statement);
 }
 
 std::int64_t Database::QueryCount(const SqlStatement& select) {

@@ -24,7 +24,9 @@ struct ConnectionSettings {
 /// The one connection to an encrypted SQLCipher file, with the few operations the question
 /// bank needs: execute a statement, count the rows of a query, read a query forward, close.
 /// Every failure is a DatabaseError naming the file and the cause. Writes are durable
-/// (synchronous FULL): a committed change survives the program being killed.
+/// (synchronous FULL): a committed change survives the program being killed, or the machine
+/// losing power. Banks made by CreateNew use a write-ahead log, so that a change which need
+/// not be durable (ExecuteTransient) costs no wait for the disk.
 class Database {
 public:
     Database();
@@ -37,7 +39,8 @@ public:
     /// file the password does not open. A failed open writes nothing to the file.
     void Open(const ConnectionSettings& settings);
 
-    /// Makes a new, empty encrypted file and opens it; refuses an existing path.
+    /// Makes a new, empty encrypted file in write-ahead-log mode and opens it; refuses an
+    /// existing path.
     static Database CreateNew(const std::filesystem::path& file, const std::string& password);
 
     bool IsOpen() const;
@@ -46,6 +49,10 @@ public:
 
     /// Runs a statement that returns no rows; returns how many rows it changed.
     int Execute(const SqlStatement& statement);
+    /// The same for a change that may be lost if the machine stops before the disk has it (it
+    /// is undone at the next start anyway). The file stays consistent either way, and a later
+    /// durable change makes this one durable too.
+    int ExecuteTransient(const SqlStatement& statement);
     /// The number of rows a SELECT returns.
     std::int64_t QueryCount(const SqlStatement& select);
     /// The first column of the first row of a query, as an integer (0 when it has no row).

@@ -53,13 +53,20 @@ void Create(Database& database) {
 
     Database::Transaction transaction(database);
     database.Execute(SqlStatement(questions));
-    // Covers every condition of a draw, so counting and skipping rows reads only the index.
-    database.Execute(SqlStatement("CREATE INDEX TabDomande_Estrazione ON TabDomande "
-                                  "(TipologiaDomanda, Estratta, Num_Risposte, Difficolta)"));
     database.Execute(SqlStatement("CREATE TABLE TopTen (nome TEXT NOT NULL, "
                                   "score INTEGER NOT NULL, flags INTEGER NOT NULL, "
                                   "rounds INTEGER NOT NULL)"));
+    CreateIndexes(database);
     transaction.Commit();
+}
+
+void CreateIndexes(Database& database) {
+    // Covers every condition of a draw, in the order of its groups (see GroupCounts).
+    database.Execute(SqlStatement("CREATE INDEX IF NOT EXISTS TabDomande_Estrazione ON TabDomande "
+                                  "(TipologiaDomanda, Estratta, Num_Risposte, Difficolta)"));
+    // Lets a top-ten list stop after its ten best instead of sorting every record.
+    database.Execute(
+        SqlStatement("CREATE INDEX IF NOT EXISTS TopTen_Punteggio ON TopTen (score, rounds)"));
 }
 
 void Check(Database& database) {

@@ -19,6 +19,9 @@ inline constexpr int kMaxWrongAnswers = 10;
 /// Creates the tables and the index the question draw uses, in an empty database.
 void Create(Database& database);
 
+/// Adds the indexes a bank lacks (one made by an older tool); writes nothing when it has them.
+void CreateIndexes(Database& database);
+
 /// Throws DatabaseError(MissingTables) unless both tables have every column the game reads.
 void Check(Database& database);
 

@@ -159,6 +159,57 @@ TEST_P(FiltroDrawTest, DrawsEveryMatchingRowOnceThenNothing) {
 INSTANTIATE_TEST_SUITE_P(EstraiDomanda, FiltroDrawTest, testing::ValuesIn(kFiltri),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Banca, RowKIsTheRowTheStatementGivesWithLimitAndOffset) {
+    // Several questions in each group of answers, difficulty and type.
+    auto rows = Varied();
+    for (auto extra = Varied(); auto& row : extra) {
+        row.idDomanda += 100;
+        row.Domanda += " bis";
+        rows.push_back(row);
+    }
+    double next = 0;
+    Apri(rows, [&] { return next; });
+    // Another program marks everything drawn; Estrat 1 then draws without changing anything.
+    Database other;
+    other.Open({file_, kPassword});
+    other.Execute(SqlStatement("Update TabDomande set Estratta=1"));
+
+    const FiltroDomande filtri[] = {{4, "", 2, 3, 1, 1},
+                                    {3, "", 1, 3, 1, 1},
+                                    {nullopt, "", nullopt, nullopt, nullopt, 1},
+                                    {nullopt, "", 2, 2, 2, 1},
+                                    {5, "", nullopt, 1, nullopt, 1}};
+    for (const auto& f : filtri) {
+        const auto n = other.QueryInteger(f.Count());
+        ASSERT_GT(n, 0) << f.Select().Text();
+        for (std::int64_t k = 0; k < n; ++k) {
+            next = (static_cast<double>(k) + 0.5) / static_cast<double>(n);
+            quiz_->EstraiDomanda(f.nRisp, f.Cat, f.Diffmin, f.DiffMax, f.TipoDom, f.Estrat);
+            auto statement = f.Select();
+            statement.Append(" Limit 1 Offset ?", k);
+            EXPECT_EQ(quiz_->Domanda, other.Query(statement).Text("Domanda")) << statement.Text();
+        }
+    }
+}
+
+TEST_F(Banca, SeesWhatAnotherProgramChangesWhileTheBankIsOpen) {
+    Apri({Question(1, 2, 1), Question(2, 2, 1), Question(5, 2, 1), Question(6, 3, 2)},
+         [] { return 0.0; });
+    quiz_->EstraiDomanda(2, "", nullopt, nullopt, nullopt, nullopt);
+    ASSERT_EQ(quiz_->Domanda, "domanda 1");
+
+    Database other;
+    other.Open({file_, kPassword});
+    other.Execute(SqlStatement("Update TabDomande set Estratta=1 where idDomanda<>5"));
+    {
+        Database::Transaction transaction(other);
+        bank::InsertQuestions(other, {Question(9, 4, 3)});
+        transaction.Commit();
+    }
+    const auto drawn = SvuotaFiltro({});
+    EXPECT_EQ(std::set<std::int64_t>(drawn.begin(), drawn.end()), (std::set<std::int64_t>{5, 9}));
+}
+
 TEST_F(Banca, DrawnQuestionsComeBackAfterARestartAndWithEstratOne) {
     Apri({Question(1, 2, 1), Question(2, 2, 1)}, [] { return 0.0; });
     EXPECT_EQ(SvuotaFiltro({}).size(), 2u);

@@ -1,6 +1,7 @@
 // Prints how long the question bank takes to draw a question, store a record and read the
-// top ten, for banks of 1,000, 10,000 and 100,000 synthetic questions, next to a naive draw
-// that reaches the chosen row by stepping through the rows before it.
+// top ten, for banks of 1,000, 10,000 and 100,000 synthetic questions. Next to CQuiz's draw
+// (group counts, then row k inside its group) stand two draws made of the statements alone:
+// count(*) and Limit 1 Offset k, and a naive one that steps through the k rows before row k.
 //
 //   questionbank_benchmark [--quick]     (--quick: the two smaller banks only)
 #include "BankFile.h"
@@ -76,19 +77,22 @@ FiltroDomande RopeFilter(int draw) {
     return {n, "", static_cast<std::int16_t>(n == 4 ? 2 : 1), 3, 1, std::nullopt};
 }
 
-/// The draw as a forward-only reader would make it: count, then step from the first row to
-/// row k, then mark it.
-void NaiveDraw(Database& database, const FiltroDomande& filtro, double r) {
-    const auto select = filtro.Select();
-    const auto n = database.QueryCount(select);
+/// A draw by the statements alone: count, then row k with Limit 1 Offset k, then the mark.
+/// With `stepping`, row k is reached as a forward-only reader would, moving through the k
+/// rows before it.
+void PlainDraw(Database& database, const FiltroDomande& filtro, double r, bool stepping) {
+    const auto n = database.QueryInteger(filtro.Count());
     if (n == 0) return;
     const auto k = static_cast<std::int64_t>(std::floor(static_cast<double>(n) * r));
+    auto select = filtro.Select();
+    if (!stepping) select.Append(" Limit 1 Offset ?", k);
     auto rows = database.Query(select);
-    for (std::int64_t i = 0; i < k; ++i)
+    for (std::int64_t i = 0; stepping && i < k; ++i)
         rows.MoveNext();
     const auto id = rows.Integer("idDomanda");
     rows.Close();
-    database.Execute(SqlStatement("Update TabDomande set Estratta=1 where idDomanda=?", {id}));
+    database.ExecuteTransient(
+        SqlStatement("Update TabDomande set Estratta=1 where idDomanda=?", {id}));
 }
 
 void Row(const char* what, int size, const Figures& f) {
@@ -120,7 +124,7 @@ void Bench(int size, const fs::path& folder) {
     CQuiz quiz([&] { return uniform(random); });
     const double open = TimeMs([&] { quiz.ApriConnessione({file, kPassword}); });
 
-    std::vector<double> draws, lookups, naive, writes, reads;
+    std::vector<double> draws, statements, naive, writes, reads;
     for (int i = 0; i < kDraws; ++i) {
         const auto f = RopeFilter(i);
         draws.push_back(TimeMs([&] {
@@ -133,29 +137,14 @@ void Bench(int size, const fs::path& folder) {
         reads.push_back(TimeMs([&] { quiz.ReadTopTen(i % 2 ? "flags" : "rounds"); }));
     }
 
-    {
-        // The reading half of a draw alone: count, then row k; no mark, so no write.
-        Database reader;
-        reader.Open({file, kPassword, std::chrono::seconds(5), true});
-        for (int i = 0; i < kDraws; ++i) {
-            const auto f = RopeFilter(i);
-            const double r = uniform(random);
-            lookups.push_back(TimeMs([&] {
-                const auto n = reader.QueryInteger(f.Count());
-                auto row = f.Select();
-                row.Append(" Limit 1 Offset ?",
-                           static_cast<std::int64_t>(std::floor(static_cast<double>(n) * r)));
-                reader.Query(row);
-            }));
-        }
-    }
-    {
+    for (bool stepping : {false, true}) {
         Database database;
         database.Open({file, kPassword});
         database.Execute(SqlStatement("update TabDomande set Estratta=0"));
+        auto& times = stepping ? naive : statements;
         for (int i = 0; i < kDraws; ++i) {
             const double r = uniform(random);
-            naive.push_back(TimeMs([&] { NaiveDraw(database, RopeFilter(i), r); }));
+            times.push_back(TimeMs([&] { PlainDraw(database, RopeFilter(i), r, stepping); }));
         }
     }
 
@@ -164,9 +153,9 @@ void Bench(int size, const fs::path& folder) {
     std::printf("| %-34s | %7s | %9s | %9s |\n", "operation", "bank", "median ms", "p99 ms");
     std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(9, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
-    Row("EstraiDomandaShuffle (LIMIT/OFFSET)", size, Summarise(draws));
-    Row("  of which count + row k (no mark)", size, Summarise(lookups));
-    Row("naive draw (step k rows)", size, Summarise(naive));
+    Row("EstraiDomandaShuffle", size, Summarise(draws));
+    Row("draw by count + LIMIT/OFFSET", size, Summarise(statements));
+    Row("naive draw (step through k rows)", size, Summarise(naive));
     Row("WriteTopTen", size, Summarise(writes));
     Row("ReadTopTen", size, Summarise(reads));
     std::fflush(stdout);

@@ -83,6 +83,7 @@ BuildOutcome BuildBank(const std::filesystem::path& file, const std::string& pas
         Database database;
         database.Open({file, password});
         schema::Check(database);
+        schema::CreateIndexes(database);
         outcome.topTenRows = CountTopTen(database);
         if (SameQuestions(ReadQuestions(database), rows)) {
             outcome.kind = BuildOutcome::Kind::UpToDate;
