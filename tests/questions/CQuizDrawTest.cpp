@@ -307,7 +307,8 @@ TEST_P(ShuffleUniformityTest, PutsTheRightAnswerInEverySlotAboutEquallyOften) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EstraiDomandaShuffle, ShuffleUniformityTest,
-                         testing::Values<std::int16_t>(2, 3, 4));
+                         testing::Values<std::int16_t>(2, 3, 4),
+                         [](const auto& info) { return std::to_string(info.param) + "Answers"; });
 
 TEST_F(Banca, EveryMatchingQuestionIsAboutEquallyLikely) {
     std::mt19937 generator(99);

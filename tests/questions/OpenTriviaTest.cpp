@@ -7,8 +7,24 @@ using namespace quirzo::bank;
 namespace {
 
 struct EntityCase {
+    const char* name;
     const char* text;
     const char* decoded;
+};
+
+void PrintTo(const EntityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EntityCase kEntities[] = {
+    {"Quote", "&quot;Guernica&quot;", "\"Guernica\""},
+    {"DecimalApostrophe", "l&#039;Italia", "l'Italia"},
+    {"HexApostrophe", "l&#x27;x", "l'x"},
+    {"AccentsAndAmpersand", "caff&egrave; &amp; t&eacute;", "caffè & té"},
+    {"Markup", "&lt;b&gt;", "<b>"},
+    {"BeyondLatin1", "&#8364;5", "€5"},
+    {"UnknownOrUnterminatedStay", "&unknown; &amp", "&unknown; &amp"},
+    {"InvalidCodePointsStay", "R&D; &#0; &#xD800;", "R&D; &#0; &#xD800;"},
 };
 
 class EntityTest : public testing::TestWithParam<EntityCase> {};
@@ -17,15 +33,8 @@ TEST_P(EntityTest, DecodesCharacterReferences) {
     EXPECT_EQ(DecodeHtmlEntities(GetParam().text), GetParam().decoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenTrivia, EntityTest,
-                         testing::Values(EntityCase{"&quot;Guernica&quot;", "\"Guernica\""},
-                                         EntityCase{"l&#039;Italia", "l'Italia"},
-                                         EntityCase{"l&#x27;x", "l'x"},
-                                         EntityCase{"caff&egrave; &amp; t&eacute;", "caffè & té"},
-                                         EntityCase{"&lt;b&gt;", "<b>"},
-                                         EntityCase{"&#8364;5", "€5"},
-                                         EntityCase{"&unknown; &amp", "&unknown; &amp"},
-                                         EntityCase{"R&D; &#0; &#xD800;", "R&D; &#0; &#xD800;"}));
+INSTANTIATE_TEST_SUITE_P(OpenTrivia, EntityTest, testing::ValuesIn(kEntities),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr const char* kAnswer = R"({
   "response_code": 0,
