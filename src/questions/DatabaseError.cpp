@@ -47,8 +47,7 @@ Wording WordingOf(DatabaseError::Cause cause) {
     case C::Statement:
         return {"errore del database", "database error"};
     case C::SettingsMissing:
-        return {"il file delle impostazioni manca o non si può leggere",
-                "the settings file is missing or unreadable"};
+        return {"il file manca o non si può leggere", "the file is missing or unreadable"};
     case C::SettingsInvalid:
         return {"manca la password del database, o una riga non è nella forma chiave = valore",
                 "the database password is missing, or a line is not of the form key = value"};
@@ -77,7 +76,7 @@ std::string Detail(DatabaseError::Cause cause, const std::string& detail, const 
 
 std::string ItalianMessage(DatabaseError::Cause cause, const std::filesystem::path& file,
                            const std::string& detail) {
-    const char* prefix = IsSettings(cause) ? "Impossibile leggere le impostazioni"
+    const char* prefix = IsSettings(cause) ? "Impossibile leggere il file delle impostazioni"
                                            : "Impossibile usare l'archivio delle domande";
     return Compose(prefix, file, WordingOf(cause).italian, Detail(cause, detail, "riga"));
 }
@@ -90,7 +89,7 @@ DatabaseError::DatabaseError(Cause cause, std::filesystem::path file, std::strin
 
 std::string DatabaseError::English() const {
     const char* prefix =
-        IsSettings(cause_) ? "Cannot read the settings" : "Cannot use the question bank";
+        IsSettings(cause_) ? "Cannot read the settings file" : "Cannot use the question bank";
     return Compose(prefix, file_, WordingOf(cause_).english, Detail(cause_, detail_, "line"));
 }
 

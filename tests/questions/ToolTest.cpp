@@ -148,7 +148,8 @@ TEST_F(Tool, MissingSettingsAreReportedInEnglish) {
     fs::remove(program_ / "quirzo.ini");
     const auto result = Run({"build"});
     EXPECT_EQ(result.code, 1);
-    EXPECT_NE(result.err.find("settings file is missing"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Cannot read the settings file"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("missing or unreadable"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(bank_));
 }
 
