@@ -2,6 +2,8 @@
 
 #include "ui/Painter.h"
 
+#include <algorithm>
+
 namespace quirzo {
 
 void Label::propertyChanged() {

@@ -13,7 +13,8 @@ namespace quirzo {
 
 /// A text on the screen. The text starts at the top of the box, one line under the other;
 /// with `WordWrap` it breaks between words to fit the box's width. What does not fit the box
-/// is cut off. A transparent label shows what lies under it around its letters.
+/// is cut off, except that the lines of a transparent label may reach below it. A transparent label
+/// shows what lies under it around its letters.
 class Label : public Control {
 public:
     using Control::Control;
@@ -31,6 +32,7 @@ public:
 
 private:
     TexturePtr cache_;
+    int cacheHeight_ = 0;
 };
 
 } // namespace quirzo
