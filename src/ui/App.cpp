@@ -60,9 +60,13 @@ void App::showModal(Screen& screen) {
         stack_[stack_.size() - 2]->activationDue_ = true;
 }
 
-void App::collectInput() {
-    while (auto e = events_.poll())
-        inbox_.push_back(std::move(*e));
+std::optional<InputEvent> App::nextInput() {
+    // One at a time, so that input scripted in advance is looked at only once the input
+    // before it has been handled.
+    if (inbox_.empty()) return events_.poll();
+    InputEvent e = std::move(inbox_.front());
+    inbox_.pop_front();
+    return e;
 }
 
 std::optional<Millis> App::nextDeadline() const {
@@ -76,7 +80,8 @@ std::optional<Millis> App::nextDeadline() const {
 }
 
 bool App::hasWork() {
-    collectInput();
+    if (inbox_.empty())
+        if (auto e = events_.poll()) inbox_.push_back(std::move(*e));
     if (!inbox_.empty() || dirty_) return true;
     if (Screen* top = topScreen(); top && top->activationDue_ && !top->closed()) return true;
     const auto next = nextDeadline();
@@ -113,12 +118,16 @@ void App::sleep(Millis ms) {
 }
 
 void App::handlePending() {
-    collectInput();
     activateTop();
-    while (!inbox_.empty()) {
-        InputEvent e = std::move(inbox_.front());
-        inbox_.pop_front();
-        dispatch(e);
+    // Once a handler closes the top screen, the input after it is left for the loop that
+    // carries on when that screen's showModal has returned.
+    Screen* top = topScreen();
+    const bool topWasOpen = top && !top->closed();
+    while (!(topWasOpen && top->closed())) {
+        activateTop();
+        auto e = nextInput();
+        if (!e) break;
+        dispatch(*e);
     }
     fireDueTimers();
     if (dirty_) draw();
@@ -142,8 +151,8 @@ void App::dispatch(const InputEvent& e) {
         display_.leaveGameDisplay();
         throw ExitGame{};
     }
-    Screen* top = topScreen();
-    if (!top || top->closed()) return;
+    Screen* top = inputScreen();
+    if (!top) return;
     switch (e.kind) {
     case K::Key:
         dispatchKey(*top, e.key);
@@ -219,7 +228,7 @@ void App::dispatchText(Screen& s, std::string_view text) {
         Control* focus = s.ActiveControl();
         if (!focus || s.KeyPreview) {
             s.Form_KeyPress(ascii);
-            if (s.closed() || topScreen() != &s) return;
+            if (inputScreen() != &s) return;
             if (ascii == 0 || s.ActiveControl() != focus) continue;
         }
         if (focus) focus->typed(text.substr(start, at - start));
@@ -270,8 +279,14 @@ void App::screenshot(const std::filesystem::path& file) {
         throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
 }
 
+Screen* App::inputScreen() const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+        if (!(*it)->closed()) return *it;
+    return nullptr;
+}
+
 Control* App::findControl(std::string_view fullName) const {
-    Screen* top = topScreen();
+    Screen* top = inputScreen();
     return top ? top->find(fullName) : nullptr;
 }
 

@@ -74,7 +74,10 @@ public:
     /// The screen that gets input, or nullptr before any is shown.
     Screen* topScreen() const { return stack_.empty() ? nullptr : stack_.back(); }
     std::size_t depth() const { return stack_.size(); }
-    /// The control named @p fullName on the top screen, or nullptr.
+    /// The screen input goes to: the top one, or the highest one below it that is still
+    /// open while a closed one waits to be taken off.
+    Screen* inputScreen() const;
+    /// The control named @p fullName on the screen input goes to, or nullptr.
     Control* findControl(std::string_view fullName) const;
     /// Centre of @p control on the canvas, in pixels.
     static SDL_Point centreOf(const Control& control);
@@ -94,7 +97,7 @@ public:
     std::function<void()> onFramePresented;
 
 private:
-    void collectInput();
+    std::optional<InputEvent> nextInput();
     bool hasWork();
     std::optional<Millis> nextDeadline() const;
     void handlePending();

@@ -21,10 +21,10 @@ void ScriptedUser::add(ScriptedEventSource::Producer produce) {
 }
 
 std::pair<int, int> ScriptedUser::centre(const std::string& name) const {
-    Screen* top = app_.topScreen();
+    Screen* top = app_.inputScreen();
     Control* c = app_.findControl(name);
     if (!c)
-        throw std::runtime_error("no control named " + name + " on the top screen" +
+        throw std::runtime_error("no control named " + name + " on the screen in front" +
                                  (top ? " (" + top->name() + ")" : std::string()));
     if (!c->Visible) throw std::runtime_error("control " + name + " is hidden");
     const SDL_Point p = App::centreOf(*c);
