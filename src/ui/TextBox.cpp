@@ -1,5 +1,6 @@
 #include "ui/TextBox.h"
 
+#include "ui/App.h"
 #include "ui/Painter.h"
 #include "ui/Screen.h"
 #include "ui/TextLayout.h"
@@ -30,7 +31,18 @@ void TextBox::propertyChanged() {
     Control::propertyChanged();
 }
 
+void TextBox::measure() {
+    font_ = screen().app().fonts().get(Font);
+    if (!MultiLine) return;
+    const SDL_Rect box = pixelRect({0, 0});
+    const int textWidth = box.w - 2 * Border - (ScrollBar ? BarWidth : 0);
+    lines_ = WrapLines(font_, Text.get(), textWidth - 6, true);
+    lineCount_ = static_cast<int>(lines_.size());
+    visibleLines_ = std::max(1, (box.h - 2 * Border) / std::max(1, TTF_FontLineSkip(font_)));
+}
+
 void TextBox::scrollTo(int line) {
+    measure();
     const int clamped = std::clamp(line, 0, std::max(0, lineCount_ - visibleLines_));
     if (clamped == topLine_) return;
     topLine_ = clamped;
@@ -131,7 +143,7 @@ void TextBox::mouseDown(int x, int y) {
         }
         return;
     }
-    if (!font_) return;
+    measure();
     // The caret goes to the character boundary nearest the click.
     const std::string& text = Text;
     const int target = x - Border - 1 + scrollX_;
@@ -157,7 +169,7 @@ void TextBox::draw(Painter& painter, SDL_Point origin) {
     const SDL_Rect box = pixelRect(origin);
     painter.fill(box, BackColor);
     painter.edge3d(box, false);
-    font_ = painter.fonts().get(Font);
+    measure();
     const SDL_Rect inner{box.x + Border, box.y + Border, box.w - 2 * Border, box.h - 2 * Border};
     if (MultiLine)
         drawMultiLine(painter, inner);
@@ -195,12 +207,9 @@ void TextBox::drawSingleLine(Painter& painter, const SDL_Rect& inner) {
 void TextBox::drawMultiLine(Painter& painter, const SDL_Rect& inner) {
     const int barWidth = ScrollBar ? BarWidth : 0;
     const int textWidth = inner.w - barWidth;
-    const auto lines = WrapLines(font_, Text.get(), textWidth - 6, true);
-    lineCount_ = static_cast<int>(lines.size());
-    visibleLines_ = std::max(1, inner.h / std::max(1, TTF_FontLineSkip(font_)));
     topLine_ = std::clamp(topLine_, 0, std::max(0, lineCount_ - visibleLines_));
     const Colour back = BackColor;
-    SurfacePtr s = RenderLines(font_, lines, textWidth, inner.h, ForeColor, Alignment::Left, &back,
+    SurfacePtr s = RenderLines(font_, lines_, textWidth, inner.h, ForeColor, Alignment::Left, &back,
                                topLine_, 3);
     TexturePtr t = painter.upload(s.get());
     painter.texture(t.get(), {inner.x, inner.y, textWidth, inner.h});

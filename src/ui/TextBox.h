@@ -7,6 +7,7 @@
 #include "platform/SdlHandles.h"
 
 #include <string>
+#include <vector>
 
 namespace quirzo {
 
@@ -63,10 +64,11 @@ private:
     int caret_ = 0;
     int topLine_ = 0;
     int scrollX_ = 0;
-    // From the latest drawing, for clicks and scrolling.
+    /// Opens the font and, for a multi-line box, lays the text out into `lines_`.
+    void measure();
+    std::vector<std::string> lines_;
     int lineCount_ = 0;
     int visibleLines_ = 1;
-    int textHeight_ = 0;
     TTF_Font* font_ = nullptr;
 };
 
