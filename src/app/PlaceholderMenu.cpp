@@ -14,7 +14,7 @@ PlaceholderMenu::PlaceholderMenu(GameModule& modulo)
     Picture = LoadPicture("Immagini/Schermi/sfondo_menu.jpg");
     for (Label* l : {&Ombra, &Avviso}) {
         l->Caption = Testo;
-        l->Font = FontSpec{"Arial", 20, true};
+        l->Font = TextFont{"Arial", 20, true};
         l->Align = Alignment::Center;
         l->Transparent = true;
     }

@@ -23,21 +23,21 @@ Fonts::Face Fonts::faceFor(const std::string& face, bool bold) {
     throw std::invalid_argument("the game has no font named \"" + face + "\"");
 }
 
-TTF_Font* Fonts::get(const FontSpec& spec) {
-    const Face face = faceFor(spec.face, spec.bold);
-    const int px = std::max(1, pixels(spec.size));
+TTF_Font* Fonts::get(const TextFont& font) {
+    const Face face = faceFor(font.face, font.bold);
+    const int px = std::max(1, pixels(font.size));
     const int style =
-        (face.synthesiseBold ? TTF_STYLE_BOLD : 0) | (spec.underline ? TTF_STYLE_UNDERLINE : 0);
+        (face.synthesiseBold ? TTF_STYLE_BOLD : 0) | (font.underline ? TTF_STYLE_UNDERLINE : 0);
     auto key = std::make_tuple(face.file, px, style);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
 
     const std::filesystem::path path = folder_ / face.file;
     if (!std::filesystem::is_regular_file(path))
         throw MissingFile(MissingFile::Kind::Font, path, "no such file");
-    FontPtr font(TTF_OpenFont(path.string().c_str(), px));
-    if (!font) throw MissingFile(MissingFile::Kind::Font, path, TTF_GetError());
-    TTF_SetFontStyle(font.get(), style);
-    return open_.emplace(std::move(key), std::move(font)).first->second.get();
+    FontPtr opened(TTF_OpenFont(path.string().c_str(), px));
+    if (!opened) throw MissingFile(MissingFile::Kind::Font, path, TTF_GetError());
+    TTF_SetFontStyle(opened.get(), style);
+    return open_.emplace(std::move(key), std::move(opened)).first->second.get();
 }
 
 } // namespace quirzo

@@ -10,13 +10,13 @@
 namespace quirzo {
 
 /// A font as the screens name it: face, size in points, style.
-struct FontSpec {
+struct TextFont {
     std::string face = "MS Sans Serif";
     double size = 8.25;
     bool bold = false;
     bool underline = false;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const TextFont&) const = default;
 };
 
 /// The fonts of the game, opened from the program's "fonts" folder (the build copies them
@@ -31,10 +31,10 @@ class Fonts {
 public:
     explicit Fonts(std::filesystem::path folder);
 
-    /// The open font for @p spec; kept open for the life of this object.
+    /// The open font for @p font; kept open for the life of this object.
     /// @throws std::invalid_argument for a face the game does not use
     /// @throws MissingFile when the font file is missing or unreadable
-    TTF_Font* get(const FontSpec& spec);
+    TTF_Font* get(const TextFont& font);
 
     /// The file that serves @p face in @p bold, and whether the renderer must embolden it.
     struct Face {

@@ -14,7 +14,7 @@ constexpr Colour Nero = Rgb(0, 0, 0);
 
 void scelta(Label& label, const char* caption, Colour colour) {
     label.Caption = caption;
-    label.Font = FontSpec{"Eight Track", 48};
+    label.Font = TextFont{"Eight Track", 48};
     label.ForeColor = colour;
     label.Align = Alignment::Center;
     label.Transparent = true;

@@ -17,7 +17,7 @@ public:
     using Control::Control;
 
     Property<std::string> Caption{this};
-    Property<FontSpec> Font{this};
+    Property<TextFont> Font{this};
 
     void draw(Painter& painter, SDL_Point origin) override;
     void propertyChanged() override;

@@ -20,7 +20,7 @@ public:
     using Control::Control;
 
     Property<std::string> Caption{this};
-    Property<FontSpec> Font{this};
+    Property<TextFont> Font{this};
     Property<Colour> ForeColor{this, SystemColour::ButtonText};
     Property<Colour> BackColor{this, SystemColour::ButtonFace};
     Property<bool> Transparent{this, false};

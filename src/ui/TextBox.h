@@ -27,7 +27,7 @@ public:
 
     Property<std::string> Text{this};
     Property<int> MaxLength{this, 0};
-    Property<FontSpec> Font{this};
+    Property<TextFont> Font{this};
     Property<Colour> ForeColor{this, SystemColour::WindowText};
     Property<Colour> BackColor{this, SystemColour::Window};
     Property<bool> MultiLine{this, false};

@@ -6,7 +6,7 @@ ProbeScreen::ProbeScreen(App& app, std::string name, std::vector<std::string>& l
     : Screen(app, std::move(name)), log_(log) {
     BackColor = Rgb(30, 30, 60);
     for (Label* l : {&Go, &Close}) {
-        l->Font = FontSpec{"Arial", 12, true};
+        l->Font = TextFont{"Arial", 12, true};
         l->Align = Alignment::Center;
     }
     Go.Caption = "Go";

@@ -15,7 +15,7 @@ public:
     Names(App& app, std::vector<std::string>& log) : ProbeScreen(app, "Names", log) {
         Text1.Text = "Giocatore 1";
         Text1.MaxLength = 11;
-        Text1.Font = FontSpec{"Arial Black", 27.75};
+        Text1.Font = TextFont{"Arial Black", 27.75};
     }
     TextBox Text1{this, "Text1", {7560, 2760, 4455, 870}};
     TextBox Other{this, "Other", {7560, 4000, 4455, 870}};
@@ -73,7 +73,7 @@ public:
         Text1.MultiLine = true;
         Text1.ScrollBar = true;
         Text1.Locked = true;
-        Text1.Font = FontSpec{"Arial", 11.25, true};
+        Text1.Font = TextFont{"Arial", 11.25, true};
         std::string text;
         for (int i = 1; i <= 60; ++i)
             text += "Riga " + std::to_string(i) + " delle regole.\n";
