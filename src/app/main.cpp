@@ -1,19 +1,87 @@
-// Start-up of the game. The screens are not built yet: for now the program says so plainly
-// and checks that the match engine and the board geometry are in place.
-#include "board/geometry/GfxFaccine.h"
-#include "board/geometry/GfxNodi.h"
-#include "engine/Cuore.h"
+// Start-up of the game. The main menu is not built yet: the program opens the game display
+// on the menu's background with a note saying so, and Esc brings up the quit dialog.
+#include "PlaceholderMenu.h"
+#include "shell/GameModule.h"
+
+#include "platform/Display.h"
+#include "platform/Fonts.h"
+#include "platform/MissingFile.h"
+#include "platform/Pictures.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RealClock.h"
+#include "platform/SdlEventSource.h"
+#include "platform/SdlSystem.h"
+#include "platform/Sound.h"
+#include "ui/App.h"
+#include "ui/ExitGame.h"
+
+#include <SDL.h>
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
-int main() {
-    quirzo::Cuore gioco;
-    gioco.CreaPartita(1, 6, 5, 30);
-    const quirzo::GfxNodi nodi;
-    std::cout << "Quirzo': the match engine and the board geometry are built "
-              << "(rope 3 has " << quirzo::NodiCorda(3) << " knots, its first at " << nodi.Left(3)
-              << "," << nodi.Top(1) << " twips).\n"
-              << "Not built yet: the question bank, the screens, the artwork and the sounds, "
-              << "so there is no game to play yet.\n";
+namespace {
+
+constexpr const char* Usage = "usage: quirzo [--windowed]\n"
+                              "  --windowed  play in a 1024 x 768 window instead of full screen\n";
+
+/// Tells the player in Italian (a message box, when there is a desktop to show it on) and
+/// the command line in English.
+void report(const std::string& italian, const std::string& english) {
+    std::cerr << "quirzo: " << english << "\n";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quirzo'", italian.c_str(), nullptr);
+}
+
+int run(bool windowed) {
+    using namespace quirzo;
+    const auto folder = ProgramFolder();
+    SdlSystem sdl;
+    Display display(Display::Options{windowed});
+    RealClock clock;
+    SdlEventSource events(clock);
+    Sound sound(clock, folder / "suoni");
+    Pictures pictures(display.renderer(), folder);
+    Fonts fonts(folder / "fonts");
+    App app({display, clock, events, sound, pictures, fonts});
+
+    GameModule modulo(app);
+    // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
+    app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
+    modulo.Initialize();
+    modulo.Load();
+    PlaceholderMenu menu(modulo);
+    app.showModal(menu);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool windowed = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--windowed") {
+            windowed = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        } else {
+            std::cerr << "quirzo: unknown option " << arg << "\n" << Usage;
+            return 2;
+        }
+    }
+    // Every error ends the program here, after the display and the database have been
+    // closed by their owners.
+    try {
+        return run(windowed);
+    } catch (const quirzo::ExitGame&) {
+        return 0;
+    } catch (const quirzo::MissingFile& e) {
+        report(e.italianMessage(), e.what());
+    } catch (const std::exception& e) {
+        report(std::string("Si è verificato un errore e il gioco non può continuare:\n") + e.what(),
+               e.what());
+    }
     return 1;
 }

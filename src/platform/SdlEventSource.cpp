@@ -1,0 +1,85 @@
+#include "platform/SdlEventSource.h"
+
+#include "platform/Display.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quirzo {
+
+namespace {
+
+bool onCanvas(int x, int y) {
+    return x >= 0 && y >= 0 && x < Display::CanvasWidth && y < Display::CanvasHeight;
+}
+
+std::optional<InputEvent> mouse(InputEvent::Kind kind, int x, int y) {
+    if (!onCanvas(x, y)) return std::nullopt;
+    return InputEvent::mouse(kind, x, y);
+}
+
+} // namespace
+
+std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& e) {
+    using K = InputEvent::Kind;
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        return mouse(K::MouseMove, e.motion.x, e.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return mouse(K::MouseDown, e.button.x, e.button.y);
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return mouse(K::MouseUp, e.button.x, e.button.y);
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const int dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (dy == 0) return std::nullopt;
+        return InputEvent::scroll(x, y, dy);
+    }
+    case SDL_KEYDOWN:
+        return InputEvent::keyPress(e.key.keysym.sym);
+    case SDL_TEXTINPUT:
+        return InputEvent::typed(e.text.text);
+    case SDL_QUIT:
+        return InputEvent{K::Quit, 0, 0, 0, 0, {}};
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            return InputEvent{K::Redraw, 0, 0, 0, 0, {}};
+        default:
+            return std::nullopt;
+        }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        return InputEvent{K::Redraw, 0, 0, 0, 0, {}};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlEventSource::poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (auto input = translate(e)) return input;
+    }
+    return std::nullopt;
+}
+
+void SdlEventSource::wait(std::optional<Millis> deadline) {
+    if (!deadline) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const Millis left = *deadline - clock_.now();
+    if (left <= 0) return;
+    const Millis capped = std::min<Millis>(left, std::numeric_limits<int>::max());
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(capped));
+}
+
+} // namespace quirzo

@@ -1,0 +1,39 @@
+#include "ui/CommandButton.h"
+
+#include "ui/Painter.h"
+#include "ui/TextLayout.h"
+
+namespace quirzo {
+
+void CommandButton::propertyChanged() {
+    cache_.reset();
+    Control::propertyChanged();
+}
+
+void CommandButton::mouseDown(int, int) {
+    pressed_ = true;
+    redraw();
+}
+
+void CommandButton::mouseUp() {
+    pressed_ = false;
+    redraw();
+}
+
+void CommandButton::draw(Painter& painter, SDL_Point origin) {
+    const SDL_Rect box = pixelRect(origin);
+    painter.fill(box, SystemColour::ButtonFace);
+    painter.edge3d(box, !pressed_);
+    TTF_Font* font = painter.fonts().get(Font);
+    if (!cache_) {
+        SurfacePtr text = RenderLines(font, {Caption.get()}, box.w - 4, TTF_FontHeight(font),
+                                      SystemColour::ButtonText, Alignment::Center);
+        cache_ = painter.upload(text.get());
+    }
+    const int shift = pressed_ ? 1 : 0;
+    const int h = TTF_FontHeight(font);
+    painter.texture(cache_.get(),
+                    {box.x + 2 + shift, box.y + (box.h - h) / 2 + shift, box.w - 4, h});
+}
+
+} // namespace quirzo

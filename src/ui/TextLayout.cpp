@@ -1,0 +1,89 @@
+#include "ui/TextLayout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quirzo {
+
+int TextWidth(TTF_Font* font, std::string_view text) {
+    if (text.empty()) return 0;
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
+    return w;
+}
+
+namespace {
+
+void wrapParagraph(TTF_Font* font, std::string_view para, int width,
+                   std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t at = 0;
+    while (at <= para.size()) {
+        std::size_t space = para.find(' ', at);
+        if (space == std::string_view::npos) space = para.size();
+        const std::string_view word = para.substr(at, space - at);
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (!line.empty() && TextWidth(font, candidate) > width) {
+            lines.push_back(line);
+            line = std::string(word);
+        } else {
+            line = std::move(candidate);
+        }
+        at = space + 1;
+    }
+    lines.push_back(line);
+}
+
+} // namespace
+
+std::vector<std::string> WrapLines(TTF_Font* font, std::string_view text, int width, bool wrap) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (true) {
+        std::size_t end = text.find('\n', at);
+        std::string_view para = text.substr(at, end == std::string_view::npos ? end : end - at);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        if (wrap)
+            wrapParagraph(font, para, width, lines);
+        else
+            lines.emplace_back(para);
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+SurfacePtr RenderLines(TTF_Font* font, const std::vector<std::string>& lines, int width, int height,
+                       Colour colour, Alignment alignment, const Colour* background, int firstLine,
+                       int indent) {
+    SurfacePtr box(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!box) throw std::runtime_error(std::string("cannot draw text: ") + SDL_GetError());
+    if (background)
+        SDL_FillRect(box.get(), nullptr,
+                     SDL_MapRGBA(box->format, background->r, background->g, background->b, 255));
+    else
+        SDL_FillRect(box.get(), nullptr, SDL_MapRGBA(box->format, 0, 0, 0, 0));
+
+    const int skip = TTF_FontLineSkip(font);
+    const SDL_Color fg{colour.r, colour.g, colour.b, 255};
+    int y = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, firstLine));
+         i < lines.size() && y < height; ++i, y += skip) {
+        if (lines[i].empty()) continue;
+        SurfacePtr text(TTF_RenderUTF8_Blended(font, lines[i].c_str(), fg));
+        if (!text) continue;
+        int x = indent;
+        if (alignment == Alignment::Center) x = (width - text->w) / 2;
+        if (alignment == Alignment::Right) x = width - text->w - indent;
+        // Onto a transparent box the glyphs are copied with their own alpha; blending them
+        // would darken their edges.
+        SDL_SetSurfaceBlendMode(text.get(), background ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y, text->w, text->h};
+        SDL_BlitSurface(text.get(), nullptr, box.get(), &dst);
+    }
+    return box;
+}
+
+} // namespace quirzo
