@@ -12,6 +12,7 @@
 #include "platform/SdlEventSource.h"
 #include "platform/SdlSystem.h"
 #include "platform/Sound.h"
+#include "questions/DatabaseError.h"
 #include "ui/App.h"
 #include "ui/ExitGame.h"
 
@@ -49,7 +50,7 @@ int run(bool windowed) {
     // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
     modulo.Initialize();
-    modulo.Load();
+    modulo.Load(folder);
     PlaceholderMenu menu(modulo);
     app.showModal(menu);
     return 0;
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const quirzo::MissingFile& e) {
         report(e.italianMessage(), e.what());
+    } catch (const quirzo::DatabaseError& e) {
+        report(e.what(), e.English());
     } catch (const std::exception& e) {
         report(std::string("Si è verificato un errore e il gioco non può continuare:\n") + e.what(),
                e.what());

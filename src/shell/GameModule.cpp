@@ -4,6 +4,8 @@
 
 #include "platform/Display.h"
 #include "platform/Sound.h"
+#include "questions/Schema.h"
+#include "questions/Settings.h"
 #include "ui/App.h"
 #include "ui/ExitGame.h"
 
@@ -23,12 +25,13 @@ void GameModule::Initialize() {
     OpzRounds = 6;
 }
 
-void GameModule::Load() {
-    // Quiz = std::make_unique<CQuiz>();   (question bank, first of the four)
+void GameModule::Load(const std::filesystem::path& programFolder) {
+    Quiz = std::make_unique<CQuiz>();
     Gioco = std::make_unique<Cuore>();
     Nodi = std::make_unique<GfxNodi>();
     Faccine = std::make_unique<GfxFaccine>();
-    // Quiz->ApriConnessione(...): the database opens here, after the four are made.
+    const auto settings = ProgramSettings::Load(programFolder / ProgramSettings::kFileName);
+    Quiz->ApriConnessione({programFolder / schema::kFileName, settings.databasePassword});
     MostraTaskbar(false);
 }
 

@@ -4,6 +4,9 @@
 #include "board/geometry/GfxNodi.h"
 #include "engine/Cuore.h"
 #include "platform/ScreenXY.h"
+#include "questions/CQuiz.h"
+
+#include <filesystem>
 
 #include <cstdint>
 #include <memory>
@@ -29,9 +32,8 @@ public:
 
     App& app() const { return app_; }
 
-    // Question bank: `Quiz` (CQuiz, "questions/CQuiz.h") joins here, as
-    //     std::unique_ptr<CQuiz> Quiz;
-    // declared before `Gioco` so that it closes the database last; see Load().
+    /// The question bank and the records; declared first so the database closes last.
+    std::unique_ptr<CQuiz> Quiz;
     std::unique_ptr<Cuore> Gioco;
     std::unique_ptr<ScreenXY> Schermo;
     std::unique_ptr<GfxNodi> Nodi;
@@ -48,8 +50,10 @@ public:
 
     /// The main menu's window initialisation (see above).
     void Initialize();
-    /// The main menu's load (see above).
-    void Load();
+    /// The main menu's load (see above). Opens the question bank "ardm.que" of
+    /// @p programFolder with the password of the settings file beside it; throws
+    /// DatabaseError, with a message for the player, when it cannot.
+    void Load(const std::filesystem::path& programFolder);
 
     /// Waits @p milliseconds in 100 ms steps while the screens handle their events.
     bool Attendi(std::int16_t milliseconds);

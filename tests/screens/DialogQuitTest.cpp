@@ -8,6 +8,9 @@
 
 #include "platform/MissingFile.h"
 #include "platform/Sound.h"
+#include "questions/DatabaseError.h"
+#include "questions/Schema.h"
+#include "questions/Settings.h"
 #include "ui/ExitGame.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +26,9 @@ constexpr Colour Giallo = Rgb(255, 255, 0);
 class DialogQuitTest : public ::testing::Test {
 protected:
     DialogQuitTest() {
+        p.writeQuestionBank();
         modulo.Initialize();
-        modulo.Load();
+        modulo.Load(p.folder);
     }
     DialogQuit* dialog() { return dynamic_cast<DialogQuit*>(p.app.topScreen()); }
 
@@ -40,8 +44,32 @@ TEST_F(DialogQuitTest, StartUpEntersTheGameDisplayInOrder) {
     EXPECT_EQ(modulo.OpzTempo, 30);
     EXPECT_EQ(modulo.OpzRounds, 6);
     EXPECT_EQ(modulo.OpzBandiere, 0);
-    ASSERT_TRUE(modulo.Gioco && modulo.Nodi && modulo.Faccine && modulo.Schermo);
+    ASSERT_TRUE(modulo.Quiz && modulo.Gioco && modulo.Nodi && modulo.Faccine && modulo.Schermo);
     EXPECT_EQ(modulo.Gioco->NumGiocatori, 1);
+    EXPECT_TRUE(modulo.Quiz->ReadTopTen("rounds")[0][0].empty()) << "the bank is open";
+}
+
+TEST(GameModuleLoadTest, AMissingQuestionBankStopsTheStartWithItsName) {
+    TestPlatform p;
+    GameModule modulo{p.app};
+    modulo.Initialize();
+    try {
+        modulo.Load(p.folder);
+        FAIL() << "the load went on without its settings and bank";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find(ProgramSettings::kFileName), std::string::npos)
+            << e.what();
+    }
+    p.writeQuestionBank();
+    std::filesystem::remove(p.folder / schema::kFileName);
+    try {
+        modulo.Load(p.folder);
+        FAIL() << "the load went on without its bank";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.cause(), DatabaseError::Cause::Missing);
+        EXPECT_NE(std::string(e.what()).find("ardm.que"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.folder / schema::kFileName)) << "never created";
 }
 
 TEST_F(DialogQuitTest, OpeningBeepsEveryTime) {

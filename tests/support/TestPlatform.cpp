@@ -1,5 +1,9 @@
 #include "TestPlatform.h"
 
+#include "questions/Database.h"
+#include "questions/Schema.h"
+#include "questions/Settings.h"
+
 #include <SDL_image.h>
 
 #include <cmath>
@@ -68,6 +72,14 @@ void TestPlatform::writeSound(const std::string& name, int ms) {
     put<std::uint32_t>(out, samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
         put<std::int16_t>(out, static_cast<std::int16_t>(1000 * std::sin(i * 0.1)));
+}
+
+void TestPlatform::writeQuestionBank() {
+    constexpr const char* Password = "pantofola";
+    Database bank = Database::CreateNew(folder / schema::kFileName, Password);
+    schema::Create(bank);
+    std::ofstream(folder / ProgramSettings::kFileName)
+        << "database_password = " << Password << "\n";
 }
 
 } // namespace quirzo::testing

@@ -29,6 +29,8 @@ public:
     void writePicture(const std::string& name, int width, int height);
     /// Writes a wave file "suoni/<name>" of @p ms milliseconds of a quiet tone.
     void writeSound(const std::string& name, int ms);
+    /// Writes an empty question bank "ardm.que" and the settings file holding its password.
+    void writeQuestionBank();
 
     std::filesystem::path folder;
     SdlSystem sdl;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the quit-dialog benchmark under Xvfb at 1024 x 768 and prints its figures.
-#   tools/bench/quit-dialog-bench.sh [build folder, default build] [idle seconds, default 10]
+#   tools/benchmarks/quit-dialog-bench.sh [build folder, default build] [idle seconds, default 10]
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$top/${1:-build}"

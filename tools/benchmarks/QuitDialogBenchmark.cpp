@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         App app({display, clock, events, sound, pictures, fonts});
         GameModule modulo(app);
         modulo.Initialize();
-        modulo.Load();
+        modulo.Load(folder);
         Under under(app, modulo);
 
         double firstFrameMs = -1;
