@@ -4,17 +4,12 @@
 #include "shell/GameModule.h"
 
 #include "platform/Display.h"
-#include "platform/Fonts.h"
 #include "platform/MissingFile.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
-#include "platform/RealClock.h"
-#include "platform/SdlEventSource.h"
-#include "platform/SdlSystem.h"
-#include "platform/Sound.h"
 #include "questions/DatabaseError.h"
 #include "ui/App.h"
 #include "ui/ExitGame.h"
+#include "ui/RealPlatform.h"
 
 #include <SDL.h>
 
@@ -37,15 +32,8 @@ void report(const std::string& italian, const std::string& english) {
 int run(bool windowed) {
     using namespace quirzo;
     const auto folder = ProgramFolder();
-    SdlSystem sdl;
-    Display display(Display::Options{windowed});
-    RealClock clock;
-    SdlEventSource events(clock);
-    Sound sound(clock, folder / "suoni");
-    Pictures pictures(display.renderer(), folder);
-    Fonts fonts(folder / "fonts");
-    App app({display, clock, events, sound, pictures, fonts});
-
+    RealPlatform platform(folder, Display::Options{windowed});
+    App& app = platform.app;
     GameModule modulo(app);
     // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };

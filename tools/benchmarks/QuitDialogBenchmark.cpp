@@ -6,16 +6,11 @@
 #include "shell/GameModule.h"
 
 #include "platform/Display.h"
-#include "platform/Fonts.h"
 #include "platform/MissingFile.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
-#include "platform/RealClock.h"
-#include "platform/SdlEventSource.h"
-#include "platform/SdlSystem.h"
-#include "platform/Sound.h"
 #include "ui/App.h"
 #include "ui/ExitGame.h"
+#include "ui/RealPlatform.h"
 #include "ui/Timer.h"
 
 #include <sys/resource.h>
@@ -69,14 +64,8 @@ int main(int argc, char** argv) {
     }
     try {
         const auto folder = ProgramFolder();
-        SdlSystem sdl;
-        Display display(Display::Options{false});
-        RealClock clock;
-        SdlEventSource events(clock);
-        Sound sound(clock, folder / "suoni");
-        Pictures pictures(display.renderer(), folder);
-        Fonts fonts(folder / "fonts");
-        App app({display, clock, events, sound, pictures, fonts});
+        RealPlatform platform(folder, Display::Options{false});
+        App& app = platform.app;
         GameModule modulo(app);
         modulo.Initialize();
         modulo.Load(folder);
@@ -102,7 +91,8 @@ int main(int argc, char** argv) {
                 "idle CPU over %d s: %.3f s, %.3f %% of a core; frames drawn meanwhile: %d\n",
                 idleSeconds, cpu, 100.0 * cpu / idleSeconds, app.framesDrawn() - framesAtFirst);
             std::printf("peak RSS: %.1f MiB\n", u.ru_maxrss / 1024.0);
-            std::printf("audio: %s\n", sound.hasDevice() ? "device open" : "no device (silent)");
+            std::printf("audio: %s\n",
+                        platform.sound.hasDevice() ? "device open" : "no device (silent)");
             std::fflush(stdout);
             modulo.EsciDalGioco();
         };
