@@ -126,13 +126,13 @@ TEST(MatchTest, RoundsModeThreeRoundsTwoPlayers) {
     Partita partita(2, 3, 5,
                     {
                         // round 1
-                        {3, 0, "qqs"}, // P1: 0 + 1 + 1, banks knot 3 of rope 3
-                        {1, 0, "qx"},  // P2: 0 then -1
-                                      // round 2
+                        {3, 0, "qqs"},  // P1: 0 + 1 + 1, banks knot 3 of rope 3
+                        {1, 0, "qx"},   // P2: 0 then -1
+                                        // round 2
                         {6, 1, "qqqq"}, // P1 Jolly, rope 1: 0+3+3, flag with +3 +30
                         {1, 2, "x"},    // P1 again: rope 1 is won, so a free pick; -1
                         {2, 0, "s"},    // P2: banks knot 1, no points
-                                     // round 3
+                                        // round 3
                         {3, 0, "qs"},   // P1 climbs from knot 3: 0 + 1
                         {5, 0, "qqqq"}, // P2: 0+3+3, flag with +3 +30
                         {4, 0, "x"},    // P2 again: -1
@@ -163,9 +163,9 @@ TEST(MatchTest, FlagModeTargetTwoCountsOnlyWonRopes) {
     Partita partita(2, 99, 2,
                     {
                         // round 1
-                        {1, 0, "qqs"}, // P1: 0+3+3, banks the last knot of rope 1
-                        {3, 0, "x"},   // P2: -1
-                                     // round 2
+                        {1, 0, "qqs"},  // P1: 0+3+3, banks the last knot of rope 1
+                        {3, 0, "x"},    // P2: -1
+                                        // round 2
                         {1, 0, "q"},    // P1: first answer from the last knot takes the flag: +30
                         {5, 0, "qqqq"}, // P1 extra turn: 0+3+3+3+30, second flag: last round
                         {6, 3, "x"},    // P1 extra turn after the second flag: -1
