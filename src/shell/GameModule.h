@@ -6,9 +6,8 @@
 #include "platform/ScreenXY.h"
 #include "questions/CQuiz.h"
 
-#include <filesystem>
-
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 namespace quirzo {
