@@ -6,6 +6,7 @@
 #include "platform/Sound.h"
 #include "questions/Schema.h"
 #include "questions/Settings.h"
+#include "questions/UserBank.h"
 #include "ui/App.h"
 #include "ui/ExitGame.h"
 
@@ -31,7 +32,11 @@ void GameModule::Load(const std::filesystem::path& programFolder) {
     Nodi = std::make_unique<GfxNodi>();
     Faccine = std::make_unique<GfxFaccine>();
     const auto settings = ProgramSettings::Load(programFolder / ProgramSettings::kFileName);
-    Quiz->ApriConnessione({programFolder / schema::kFileName, settings.databasePassword});
+    auto bank = programFolder / schema::kFileName;
+    // An installed game keeps the bank and its records in the player's own data folder.
+    if (UsesUserFolder(programFolder))
+        bank = PrepareUserBank(bank, UserDataFolder(), settings.databasePassword).file;
+    Quiz->ApriConnessione({bank, settings.databasePassword});
     MostraTaskbar(false);
 }
 

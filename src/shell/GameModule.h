@@ -50,7 +50,8 @@ public:
     /// The main menu's window initialisation (see above).
     void Initialize();
     /// The main menu's load (see above). Opens the question bank "ardm.que" of
-    /// @p programFolder with the password of the settings file beside it; throws
+    /// @p programFolder with the password of the settings file beside it (an installed game
+    /// opens its copy in the player's data folder instead, see UserBank.h); throws
     /// DatabaseError, with a message for the player, when it cannot.
     void Load(const std::filesystem::path& programFolder);
 
