@@ -118,7 +118,7 @@ void DialogRiepilogo::SalvaRisultati() {
         }
     }
     if (errore.empty()) return;
-    LblSalvataggio.Caption = "Risultati non salvati nella Top Ten. " + errore;
+    LblSalvataggio.Caption = "I risultati non sono stati salvati nella Top Ten. " + errore;
     LblSalvataggio.WordWrap = true;
     LblSalvataggio.Visible = true;
 }

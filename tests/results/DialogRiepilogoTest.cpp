@@ -300,7 +300,7 @@ TEST_F(DialogRiepilogoTest, ARecordThatCannotBeStoredIsToldAndTheOthersAreKept) 
     DialogRiepilogo d(modulo);
     p.user.then([&] {
         EXPECT_TRUE(d.LblSalvataggio.Visible);
-        EXPECT_EQ(d.LblSalvataggio.Caption->rfind("Risultati non salvati", 0), 0u)
+        EXPECT_EQ(d.LblSalvataggio.Caption->rfind("I risultati non sono stati salvati", 0), 0u)
             << d.LblSalvataggio.Caption.get();
         EXPECT_EQ(d.Label4.Caption, "Vince Bruno") << "the ranking still shows";
     });

@@ -56,6 +56,26 @@ INSTANTIATE_TEST_SUITE_P(Giocatori, RiepilogoScatti,
                                     (info.param.finale ? "Classifica" : "Round");
                          });
 
+TEST_F(ResultsFixture, ALongWinnerAndAFailedRecordStayReadable) {
+    partita({{"Mariangelina", 25, 1, "12"}, {"Ugo", 3, 0, "5"}, {"Bea", 9, 0, "7"}});
+    finePartita();
+    rifiutaNome("Ugo");
+    DialogRiepilogo d(modulo);
+    p.user.then([&] {
+        ogniScrittaEntra(d, p.fonts);
+        Label& avviso = d.LblSalvataggio;
+        ASSERT_TRUE(avviso.Visible);
+        TTF_Font* font = p.fonts.get(avviso.Font);
+        const auto righe = WrapLines(font, avviso.Caption.get(), TwipsToPixels(avviso.Width), true);
+        EXPECT_LE(static_cast<int>(righe.size()) * TTF_FontLineSkip(font),
+                  TwipsToPixels(avviso.Height))
+            << avviso.Caption.get();
+        p.app.screenshot(cartellaScatti() / "DialogRiepilogo-record-non-salvati.png");
+    });
+    p.user.click("Image1");
+    p.app.showModal(d);
+}
+
 TEST_F(ResultsFixture, TopTenDrawsBothListsInsideTheScreen) {
     const std::vector<std::tuple<std::string, int, int, int>> storico = {
         {"Luca", 44, 2, 6},         {"Papà", 44, 1, 6},      {"Nonna Pina", 31, 1, 6},
