@@ -52,7 +52,7 @@ public:
     Image ImgTrofeo{this, "ImgTrofeo", {2520, 360, 3000, 4500}};
     Image Image1{this, "Image1", {6000, 9240, 3675, 1200}};
     /// Tells the players when their results could not be stored; hidden otherwise.
-    Label LblSalvataggio{this, "LblSalvataggio", {1200, 10440, 12960, 735}};
+    Label LblSalvataggio{this, "LblSalvataggio", {600, 10440, 14160, 900}};
     Timer Timer1{this, "Timer1", 500, false};
 
 private:
