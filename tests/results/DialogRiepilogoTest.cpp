@@ -110,6 +110,10 @@ struct Stato {
     bool lampeggia;
 };
 
+void PrintTo(const Stato& s, std::ostream* os) {
+    *os << '"' << s.riga << '"' << (s.lampeggia ? " blinking" : "");
+}
+
 class StatoRound : public ResultsFixture, public ::testing::WithParamInterface<Stato> {};
 
 TEST_P(StatoRound, TheLineSaysTheRoundOrGoalAndBlinksOnlyAtTheLastRound) {
@@ -192,6 +196,10 @@ TEST_F(DialogRiepilogoTest, OnePlayerStandsAt6500UnderTheTrophy) {
 struct Modo {
     int rounds, bandiere;
 };
+
+void PrintTo(const Modo& m, std::ostream* os) {
+    *os << "rounds " << m.rounds << ", flags " << m.bandiere;
+}
 
 class Registrazione : public ResultsFixture, public ::testing::WithParamInterface<Modo> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace quirzo {
@@ -13,6 +14,10 @@ struct Posti {
     int primo;
     std::vector<int> left; // left edges of the used slots, from the first one
 };
+
+void PrintTo(const Posti& p, std::ostream* os) {
+    *os << p.giocatori << " players";
+}
 
 class DisponiSlotTest : public ::testing::TestWithParam<Posti> {};
 
@@ -51,6 +56,10 @@ struct Stato {
     std::int16_t round, rounds, bandiere;
     const char* riga;
 };
+
+void PrintTo(const Stato& s, std::ostream* os) {
+    *os << '"' << s.riga << '"';
+}
 
 class RigaStatoTest : public ::testing::TestWithParam<Stato> {};
 

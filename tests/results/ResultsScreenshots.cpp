@@ -30,6 +30,10 @@ struct Scatto {
     bool finale;
 };
 
+void PrintTo(const Scatto& s, std::ostream* os) {
+    *os << s.giocatori << " players" << (s.finale ? ", final ranking" : "");
+}
+
 class RiepilogoScatti : public ResultsFixture, public ::testing::WithParamInterface<Scatto> {};
 
 TEST_P(RiepilogoScatti, DrawsEveryPlayerInsideTheScreen) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quirzo {
 namespace {
 
@@ -15,6 +17,10 @@ struct Caso {
     int larghezza;
     double attesi;
 };
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.design << " pt in " << c.larghezza << " px";
+}
 
 class PuntiCheEntranoTest : public ::testing::TestWithParam<Caso> {};
 
