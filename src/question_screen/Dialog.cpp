@@ -1,11 +1,14 @@
 #include "question_screen/Dialog.h"
 
 #include "question_screen/DisponiRisposte.h"
+#include "question_screen/ShrinkToFit.h"
 #include "shell/Dialog1.h"
 #include "shell/GameModule.h"
 
+#include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "ui/App.h"
+#include "ui/TextLayout.h"
 
 #include <optional>
 
@@ -15,6 +18,9 @@ namespace {
 constexpr Colour Grigio = Rgb(224, 224, 224);
 constexpr Colour Bianco = Rgb(255, 255, 255);
 constexpr Colour Nero = Rgb(0, 0, 0);
+const TextFont FontNome{"Arial Black", 15.75};
+/// A name too wide for the name tab is drawn smaller, down to this size, never cut.
+constexpr double PuntiNomeMinimi = 9;
 
 /// Below this many seconds left the timer sounds the alarm instead of the tick.
 constexpr int SecondiAllarme = 5;
@@ -23,7 +29,7 @@ constexpr int SecondiAllarme = 5;
 Dialog::Dialog(GameModule& modulo) : Screen(modulo.app(), "Dialog"), modulo_(modulo) {
     Picture = LoadPicture("Immagini/Schermi/sfondo_domanda.jpg");
 
-    Label2.Font = TextFont{"Arial Black", 15.75};
+    Label2.Font = FontNome;
     Label2.ForeColor = Nero;
     Label2.Align = Alignment::Center;
     Label2.Transparent = true;
@@ -95,6 +101,12 @@ void Dialog::Form_Load() {
 
     ImgGiocando.Picture = LoadPicture("Immagini/Avatars/" + g.Avatar + "mini.gif");
     Label2.Caption = g.Nome;
+    TextFont font = FontNome;
+    font.size = ShrinkToFit(FontNome.size, PuntiNomeMinimi, TwipsToPixels(Label2.Width),
+                            [&](double points) {
+                                return TextWidth(app().fonts().get({font.face, points}), g.Nome);
+                            });
+    Label2.Font = font;
 }
 
 void Dialog::DisponiRisposte(int n) {
