@@ -2,6 +2,8 @@
 // highlight, and the judged choice with its picture, sound and pause.
 #include "QuestionScreenFixture.h"
 
+#include "question_screen/DisponiRisposte.h"
+
 #include "platform/MissingFile.h"
 #include "shell/Dialog1.h"
 #include "ui/ExitGame.h"
@@ -17,6 +19,9 @@ struct Rope {
     std::int16_t colonna;
     int n;
 };
+void PrintTo(const Rope& r, std::ostream* os) {
+    *os << "rope " << r.colonna;
+}
 
 class DialogLayout : public QuestionScreenTest, public ::testing::WithParamInterface<Rope> {};
 
@@ -78,6 +83,9 @@ struct Draw {
     bank::QuestionRow question;
     bool asked;
 };
+void PrintTo(const Draw& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class DialogDraw : public QuestionScreenTest, public ::testing::WithParamInterface<Draw> {};
 
@@ -116,6 +124,9 @@ struct Hover {
     std::vector<int> path;
     int lit;
 };
+void PrintTo(const Hover& h, std::ostream* os) {
+    *os << h.name;
+}
 
 class DialogHover : public QuestionScreenTest, public ::testing::WithParamInterface<Hover> {};
 
@@ -174,6 +185,9 @@ struct Choice {
     const char* sound;
     Millis pause;
 };
+void PrintTo(const Choice& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialogChoice : public QuestionScreenTest, public ::testing::WithParamInterface<Choice> {};
 
@@ -220,19 +234,21 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DialogChoice,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(DialogClick, InputDuringTheFeedbackCannotChangeTheOutcome) {
-    Bank({Domanda(1, 2, 1)});
-    Player& anna = Match(3);
-    RightAnswerAt(1, 2);
-    // A wrong choice, then, while the prohibition sign is up, the right knot and a click.
-    p.user.moveTo("ImgNodo(0)").click("ImgNodoON");
-    p.user.after(500).moveTo("ImgNodo(1)").click("ImgNodoON").click("ImgNodoON");
+    Bank({Domanda(1, 4, 2)});
+    Player& anna = Match(1);
+    RightAnswerAt(3, 4);
+    // A wrong choice at the bottom left, then, while the prohibition sign is up, the right
+    // knot beside it (neither is under the sign) and two clicks.
+    p.user.moveTo("ImgNodo(2)").click("ImgNodoON");
+    p.user.after(500).moveTo("ImgNodo(3)").click("ImgNodoON").click("ImgNodoON");
     Dialog d(modulo);
     p.app.showModal(d);
+    EXPECT_TRUE(p.events.finished()) << "the input came before the screen closed";
     EXPECT_EQ(anna.Risposta, 0);
     EXPECT_EQ(count("play error.wav wait"), 1);
     EXPECT_EQ(count("play applausi.wav wait"), 0);
     EXPECT_FALSE(d.Image2.Visible);
-    EXPECT_EQ(d.RispostaScelta, 0);
+    EXPECT_EQ(d.RispostaScelta, 2);
 }
 
 using DialogPlayer = QuestionScreenTest;
@@ -246,7 +262,9 @@ TEST_F(DialogPlayer, ALongNameIsDrawnSmallerInsteadOfCut) {
             Label& label = dialog()->Label2;
             const TextFont font = label.Font;
             EXPECT_LE(TextWidth(p.fonts.get(font), nome), TwipsToPixels(label.Width)) << nome;
-            if (nome == "Anna") EXPECT_EQ(font.size, 15.75);
+            if (nome == "Anna") {
+                EXPECT_EQ(font.size, 15.75);
+            }
         });
         Dialog d(modulo);
         p.app.showModal(d);

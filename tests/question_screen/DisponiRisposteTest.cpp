@@ -10,6 +10,9 @@ struct Layout {
     int n;
     std::array<PostoNodo, 4> knots;
 };
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << l.n << " answers";
+}
 
 class PostiNodiTest : public ::testing::TestWithParam<Layout> {};
 

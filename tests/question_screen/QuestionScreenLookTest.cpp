@@ -86,6 +86,9 @@ struct Look {
     int hovered;
     bool right; ///< click the hovered knot, the right answer, or a wrong one
 };
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << l.shot;
+}
 
 class QuestionScreenLooks : public QuestionScreenLook,
                             public ::testing::WithParamInterface<Look> {};

@@ -37,6 +37,9 @@ struct Case {
     std::string tooWide;
     std::string missing;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextBoxFitCases : public TextBoxFitTest, public ::testing::WithParamInterface<Case> {};
 
