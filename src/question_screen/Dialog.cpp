@@ -84,8 +84,7 @@ void Dialog::Form_Load() {
     // The four-answer ropes are worth most and never ask an easy question.
     const auto n = static_cast<std::int16_t>(nRisposte_);
     CQuiz& quiz = *modulo_.Quiz;
-    quiz.EstraiDomandaShuffle(n, "", static_cast<std::int16_t>(n == 4 ? 2 : 1), 3, 1,
-                              std::nullopt);
+    quiz.EstraiDomandaShuffle(n, "", static_cast<std::int16_t>(n == 4 ? 2 : 1), 3, 1, std::nullopt);
     Label1.Caption = quiz.Domanda;
     if (Label1.Caption->empty()) {
         // The notice ends the program. The screen is still loading under it, so the answer
@@ -93,7 +92,7 @@ void Dialog::Form_Load() {
         TimerTimeBar.Enabled = false;
         Dialog1 notice(modulo_);
         app().showModal(notice);
-        Unload();
+        Unload(); // not reached: the notice never returns; if it did, no outcome
         return;
     }
     for (int i = 0; i < nRisposte_; ++i)

@@ -50,7 +50,9 @@ public:
     ProgressBar TimeBar{this, "TimeBar", {1680, 480, 12735, 855}};
     Timer TimerTimeBar{this, "TimerTimeBar", 1000, false};
     Label Label1{this, "Label1", BoxOf(question_text::Label1)};
-    ControlArray<Image> ImgNodo{this, "ImgNodo", 4, [](int) { return TwipsRect{0, 0, 1230, 1140}; }};
+    ControlArray<Image> ImgNodo{this, "ImgNodo", 4, [](int) {
+                                    return TwipsRect{0, 0, 1230, 1140};
+                                }};
     Image ImgNodoON{this, "ImgNodoON", {0, 0, 1230, 1140}};
     ControlArray<Label> Risposta{this, "Risposta", 4,
                                  [](int) { return BoxOf(question_text::Risposta); }};

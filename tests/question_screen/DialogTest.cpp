@@ -108,16 +108,16 @@ TEST_P(DialogDraw, AsksOnlyQuestionsWithTheRopesAnswersDifficultyAndType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Filters, DialogDraw,
-    ::testing::Values(Draw{"OuterRopeHardQuestion", 1, Domanda(1, 4, 2), true},
-                      Draw{"OuterRopeNeverEasy", 5, Domanda(1, 4, 1), false},
-                      Draw{"InnerRopeEasy", 2, Domanda(1, 3, 1), true},
-                      Draw{"InnerRopeNeedsThreeAnswers", 4, Domanda(1, 2, 3), false},
-                      Draw{"CentreRopeEasy", 3, Domanda(1, 2, 1), true},
-                      Draw{"CentreRopeHardest", 3, Domanda(1, 11, 3), true},
-                      Draw{"OnlyTypeOne", 3, Domanda(1, 2, 1, 2), false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Filters, DialogDraw,
+                         ::testing::Values(Draw{"OuterRopeHardQuestion", 1, Domanda(1, 4, 2), true},
+                                           Draw{"OuterRopeNeverEasy", 5, Domanda(1, 4, 1), false},
+                                           Draw{"InnerRopeEasy", 2, Domanda(1, 3, 1), true},
+                                           Draw{"InnerRopeNeedsThreeAnswers", 4, Domanda(1, 2, 3),
+                                                false},
+                                           Draw{"CentreRopeEasy", 3, Domanda(1, 2, 1), true},
+                                           Draw{"CentreRopeHardest", 3, Domanda(1, 11, 3), true},
+                                           Draw{"OnlyTypeOne", 3, Domanda(1, 2, 1, 2), false}),
+                         [](const auto& info) { return info.param.name; });
 
 struct Hover {
     const char* name;

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{2, {{{true, 5040, 5640}, {true, 5040, 9240}, {}, {}}}},
         Layout{3, {{{true, 5040, 5640}, {true, 5040, 7440}, {true, 5040, 9240}, {}}}},
         // ... a two-by-two grid for the outer ones.
-        Layout{4, {{{true, 1200, 6000}, {true, 8520, 6000}, {true, 1200, 9000}, {true, 8520, 9000}}}},
+        Layout{4,
+               {{{true, 1200, 6000}, {true, 8520, 6000}, {true, 1200, 9000}, {true, 8520, 9000}}}},
         // No rope asks for these: nothing to click.
         Layout{0, {}}, Layout{1, {}}, Layout{5, {}}),
     [](const auto& info) { return std::to_string(info.param.n) + "answers"; });

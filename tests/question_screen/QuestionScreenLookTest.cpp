@@ -67,13 +67,13 @@ protected:
             if (answer->Visible) labels.push_back(answer.get());
         for (Label* label : labels) {
             const TextFont font = label->Font;
-            const TextBoxSpec box{label->Left, label->Top, label->Width, label->Height,
-                                  font.face.c_str(), font.size, font.bold};
+            const TextBoxSpec box{label->Left,       label->Top, label->Width, label->Height,
+                                  font.face.c_str(), font.size,  font.bold};
             const TextBoxFit fit = MeasureFit(p.fonts.get(font), label->Caption.get(), box);
-            EXPECT_TRUE(fit.fits()) << label->fullName() << " \"" << label->Caption.get()
-                                    << "\": " << fit.lines << " lines, " << fit.linesShown
-                                    << " shown, too wide \"" << fit.tooWide << "\", missing \""
-                                    << fit.missing << "\"";
+            EXPECT_TRUE(fit.fits())
+                << label->fullName() << " \"" << label->Caption.get() << "\": " << fit.lines
+                << " lines, " << fit.linesShown << " shown, too wide \"" << fit.tooWide
+                << "\", missing \"" << fit.missing << "\"";
         }
         EXPECT_LE(TextWidth(p.fonts.get(d.Label2.Font), d.Label2.Caption.get()),
                   TwipsToPixels(d.Label2.Width));
@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(RopeKinds, QuestionScreenLooks,
                          ::testing::Values(Look{"4-risposte", 1, 1, true},
                                            Look{"3-risposte", 2, 2, false},
                                            Look{"2-risposte", 3, 0, false}),
-                         [](const auto& info) { return "Rope" + std::to_string(info.param.colonna); });
+                         [](const auto& info) {
+                             return "Rope" + std::to_string(info.param.colonna);
+                         });
 
 TEST_F(QuestionScreenLook, TheNoticeStandsOverTheQuestionScreen) {
     Bank({});

@@ -1,7 +1,7 @@
 // How a text sits in the question screen's boxes, measured the way their labels lay it out,
 // and the shrinking of a one-line text to its width.
-#include "question_screen/ShrinkToFit.h"
 #include "question_screen/TextBoxFit.h"
+#include "question_screen/ShrinkToFit.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
              false, "Precipitevolissimevolmente", ""},
         Case{"AccentsAndApostrophes", question_text::Risposta, "Perché? Città, È, più, d'Aosta",
              true, "", ""},
-        Case{"LettersTheFontLacks", question_text::Risposta, "Tokyo 東京 東", false, "",
-             "東京"}),
+        Case{"LettersTheFontLacks", question_text::Risposta, "Tokyo 東京 東", false, "", "東京"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ShrinkToFit, KeepsTheDesignSizeWhenItFitsAndShrinksByPixelsOtherwise) {

@@ -24,8 +24,8 @@ public:
                std::vector<Problem>& problems) const {
         const TextBoxFit fit = MeasureFit(font_, text, box_);
         if (!fit.missing.empty())
-            problems.push_back({where, name + ": the font has no letter for \"" + fit.missing +
-                                           "\""});
+            problems.push_back(
+                {where, name + ": the font has no letter for \"" + fit.missing + "\""});
         if (!fit.tooWide.empty()) {
             problems.push_back({where, name + ": the word \"" + fit.tooWide + "\" is wider than " +
                                            what_ + " label (" + std::to_string(fit.widthPixels) +
@@ -74,8 +74,8 @@ std::vector<Problem> CheckTextFit(const std::vector<LocatedQuestion>& questions,
         try {
             CheckAll(questions, fonts, problems);
         } catch (const std::exception& e) {
-            problems.push_back({{fontFolder.string(), 0},
-                                std::string("cannot load the font: ") + e.what()});
+            problems.push_back(
+                {{fontFolder.string(), 0}, std::string("cannot load the font: ") + e.what()});
         }
     }
     TTF_Quit();
