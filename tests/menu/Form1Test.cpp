@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,10 @@ struct Arrows {
     long beeps;
 };
 
+void PrintTo(const Arrows& a, std::ostream* os) {
+    *os << a.what;
+}
+
 class Form1Arrows : public Form1Test, public ::testing::WithParamInterface<Arrows> {};
 
 TEST_P(Form1Arrows, TheCountStaysWithinOneAndSixAndBeepsOnlyWhenItChanges) {
@@ -132,6 +137,10 @@ struct Hover {
     Colour istruzioni;
 };
 
+void PrintTo(const Hover& h, std::ostream* os) {
+    *os << h.before << " then " << h.over;
+}
+
 class Form1Hover : public Form1Test, public ::testing::WithParamInterface<Hover> {};
 
 TEST_P(Form1Hover, OneHighlightAtATimeAndItStaysWhenTheMouseLeaves) {
@@ -149,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Form1Hover,
                          ::testing::Values(Hover{"Label6", "ImgStart", true, false, Giallo},
                                            Hover{"ImgStart", "ImgOpzioni", false, true, Giallo},
                                            Hover{"ImgOpzioni", "Label6", false, false, Rosso},
-                                           Hover{"ImgStart", "Label6", false, false, Rosso}));
+                                           Hover{"ImgStart", "Label6", false, false, Rosso}),
+                         [](const auto& info) {
+                             return std::string(info.param.before) + "Then" + info.param.over;
+                         });
 
 TEST_F(Form1Test, EscThenAChoiceBackToTheIdleMenu) {
     for (const char* choice : {"LabelAnnulla", "LabelRestart"}) {
@@ -204,6 +216,10 @@ struct Sequel {
     bool finished;       ///< the first match ran to its end (else it was left for the menu)
     std::int16_t leader; ///< first of the old ranking, as the second match's object knows it
 };
+
+void PrintTo(const Sequel& s, std::ostream* os) {
+    *os << s.what;
+}
 
 class Form1Sequel : public Form1Test, public ::testing::WithParamInterface<Sequel> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct Browsing {
     std::vector<std::string> chosen; ///< the avatar each seat confirms
     long beeps;                      ///< arrow clicks that show an avatar, and the confirmations
 };
+
+void PrintTo(const Browsing& b, std::ostream* os) {
+    *os << b.what;
+}
 
 class DialogNomiBrowsing : public DialogNomiTest, public ::testing::WithParamInterface<Browsing> {};
 
@@ -146,6 +151,10 @@ struct Typing {
     std::string name;
 };
 
+void PrintTo(const Typing& t, std::ostream* os) {
+    *os << t.what;
+}
+
 class DialogNomiTyping : public DialogNomiTest, public ::testing::WithParamInterface<Typing> {};
 
 TEST_P(DialogNomiTyping, TheNameHoldsElevenCharactersCountingAnAccentedLetterAsOne) {
@@ -198,6 +207,10 @@ struct Mode {
     const char* caption;
 };
 
+void PrintTo(const Mode& m, std::ostream* os) {
+    *os << m.caption;
+}
+
 class DialogNomiMode : public DialogNomiTest, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(DialogNomiMode, TheCaptionTellsHowTheMatchEnds) {
@@ -211,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, DialogNomiMode,
     ::testing::Values(Mode{99, 1, "Modalita' 1 Bandiera"}, Mode{99, 2, "Modalita' 2 Bandiere"},
                       Mode{99, 3, "Modalita' 3 Bandiere"}, Mode{6, 5, "Modalita' 6 Rounds"},
-                      Mode{3, 5, "Modalita' 3 Rounds"}, Mode{9, 5, "Modalita' 9 Rounds"}));
+                      Mode{3, 5, "Modalita' 3 Rounds"}, Mode{9, 5, "Modalita' 9 Rounds"}),
+    [](const auto& info) {
+        return info.param.rounds == 99 ? "Flags" + std::to_string(info.param.bandiere)
+                                       : "Rounds" + std::to_string(info.param.rounds);
+    });
 
 TEST_F(DialogNomiTest, OKTurnsYellowUnderTheMouseAndBackOverTheAvatar) {
     crea(2);

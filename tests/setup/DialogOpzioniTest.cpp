@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quirzo::testing {
@@ -34,6 +35,10 @@ struct Choice {
     std::int16_t tempo, rounds, bandiere;
     long beeps;
 };
+
+void PrintTo(const Choice& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DialogOpzioniChoice : public DialogOpzioniTest,
                             public ::testing::WithParamInterface<Choice> {};
