@@ -1,5 +1,6 @@
 #include "board/Form3.h"
 
+#include "board/AdattaTesto.h"
 #include "board/PostiTabellone.h"
 
 #include "question_screen/Dialog.h"
@@ -7,8 +8,10 @@
 #include "results/DialogTopTen.h"
 #include "shell/GameModule.h"
 
+#include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "ui/App.h"
+#include "ui/TextLayout.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +23,10 @@ constexpr Colour Giallo = Rgb(255, 255, 0);
 constexpr Colour Bianco = Rgb(255, 255, 255);
 constexpr Colour VerdePunti = Rgb(0, 192, 0);
 constexpr int Esc = 27;
+
+const TextFont FontBanner{"Eight Track", 72};
+const TextFont FontPunteggio{"Arial", 15.75, true};
+const TextFont FontNome{"Arial Black", 14.25, true};
 
 // Pictures of ImgList1.
 constexpr int StopNormale = 1;
@@ -44,13 +51,16 @@ Form3::Form3(GameModule& modulo) : Screen(modulo.app(), "Form3"), modulo_(modulo
     Picture = LoadPicture("Immagini/Schermi/sfondo_tabellone.jpg");
 
     Testo(LabelTop, "Score  Giocatori  Bandiere", {"Arial", 9, true}, Giallo, Alignment::Left);
-    for (int i = 0; i < LabelScore.Count(); ++i)
-        Testo(LabelScore[i], "", {"Arial", 15.75, true}, Bianco, Alignment::Center);
+    for (int i = 0; i < LabelScore.Count(); ++i) {
+        Testo(LabelScore[i], "", FontPunteggio, Bianco, Alignment::Center);
+        LabelScore[i].WordWrap = false;
+    }
     Testo(LabelRound, "Round 1", {"Arial Black", 14.25, true}, Giallo, Alignment::Center);
-    Testo(LabelNome, "", {"Arial Black", 14.25, true}, Bianco, Alignment::Right);
+    Testo(LabelNome, "", FontNome, Bianco, Alignment::Right);
+    LabelNome.WordWrap = false;
     for (Label* banner : {&Label1, &Label2}) {
-        Testo(*banner, "Giocatore 1", {"Eight Track", 72}, SystemColour::WindowText,
-              Alignment::Center);
+        Testo(*banner, "Giocatore 1", FontBanner, SystemColour::WindowText, Alignment::Center);
+        banner->WordWrap = false;
         banner->Visible = false;
     }
     Label2.ForeColor = Giallo;
@@ -132,6 +142,34 @@ void Form3::Form_KeyPress(int& KeyAscii) {
     TimerFreccia.Enabled = false;
     modulo_.ApriDialogQuit();
     if (estrazioneInCorso && !modulo_.TornaMenu) TimerFreccia.Enabled = true;
+}
+
+void Form3::Adatta(Label& label, const TextFont& progetto) {
+    TextFont font = progetto;
+    font.size = PuntiCheStanno(progetto.size, TwipsToPixels(label.Width), [&](int px) {
+        TextFont prova = progetto;
+        prova.size = px * 3.0 / 4.0;
+        return TextWidth(app().fonts().get(prova), label.Caption.get());
+    });
+    label.Font = font;
+}
+
+void Form3::ScriviBanner(const std::string& testo) {
+    for (Label* banner : {&Label1, &Label2}) {
+        banner->Caption = testo;
+        Adatta(*banner, FontBanner);
+    }
+}
+
+void Form3::ScriviPunteggio(const Player& p) {
+    Label& score = LabelScore[p.Turno - 1];
+    score.Caption = std::to_string(p.Score);
+    Adatta(score, FontPunteggio);
+}
+
+void Form3::ScriviNome(const Player& p) {
+    LabelNome.Caption = p.Nome;
+    Adatta(LabelNome, FontNome);
 }
 
 std::int16_t Form3::FaceImg(std::int16_t giocatore, std::int16_t colonna) const {

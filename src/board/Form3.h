@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace quirzo {
 
@@ -95,6 +96,12 @@ private:
 
     Cuore& Gioco() const;
     Player& Attivo() const;
+    /// Gives @p label the font @p progetto, smaller if its caption would not fit on one line.
+    void Adatta(Label& label, const TextFont& progetto);
+    /// The banner over the ropes: the player's name at the draw, "BANDiERA!".
+    void ScriviBanner(const std::string& testo);
+    void ScriviPunteggio(const Player& p);
+    void ScriviNome(const Player& p);
 
     // The match (Form3Partita.cpp).
     void GiocaPartita();

@@ -21,8 +21,7 @@ constexpr Millis PausaJolly = 1500;
 
 void Form3::EstraiCorda() {
     Player& p = Attivo();
-    Label1.Caption = p.Nome;
-    Label2.Caption = p.Nome;
+    ScriviBanner(p.Nome);
     Label1.Visible = true;
     Label2.Visible = true;
     app().doEvents();

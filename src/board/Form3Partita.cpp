@@ -66,7 +66,7 @@ void Form3::GiocaPartita() {
 bool Form3::GiocaTurno() {
     Player& p = Attivo();
     ImgGiocando.Picture = LoadPicture("Immagini/Avatars/" + p.Avatar + "mini.gif");
-    LabelNome.Caption = p.Nome;
+    ScriviNome(p);
     app().doEvents();
 
     bool FineTurno = false;
@@ -113,8 +113,8 @@ void Form3::RispostaGiusta(bool& FineTurno) {
     } else {
         const std::int16_t punti = Gioco().Punteggio(colonna);
         p.Score = Somma(p.Score, punti);
+        ScriviPunteggio(p);
         Label& score = LabelScore[p.Turno - 1];
-        score.Caption = std::to_string(p.Score);
         score.ForeColor = Verde;
         Label3.Caption = "+" + std::to_string(punti);
         Label4.Caption = Label3.Caption.get();
@@ -177,11 +177,10 @@ void Form3::BandieraConquistata() {
     p.nFlags = Somma(p.nFlags, 1);
     const std::int16_t punti = gioco.PuntiBandiera(colonna);
     p.Score = Somma(p.Score, punti);
-    LabelScore[p.Turno - 1].Caption = std::to_string(p.Score);
+    ScriviPunteggio(p);
     SegnaBandiera(p.Turno, colonna);
 
-    Label1.Caption = "BANDiERA!";
-    Label2.Caption = "BANDiERA!";
+    ScriviBanner("BANDiERA!");
     Label1.Visible = true;
     Label2.Visible = true;
     NascondiPulsanti();
@@ -209,8 +208,8 @@ void Form3::RispostaSbagliata(bool& FineTurno) {
     NascondiPulsanti();
     Player& p = Attivo();
     p.Score = Somma(p.Score, -1);
+    ScriviPunteggio(p);
     Label& score = LabelScore[p.Turno - 1];
-    score.Caption = std::to_string(p.Score);
     score.ForeColor = Rosso;
     Label4.ForeColor = Rosso;
     Label3.Caption = "1";

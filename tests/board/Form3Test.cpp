@@ -2,7 +2,11 @@
 // and the quit dialog around the draw, and the three points where the main menu closes it.
 #include "Tavolo.h"
 
+#include "ui/TextLayout.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace quirzo::testing {
 namespace {
@@ -361,6 +365,45 @@ TEST(Form3Riepilogo, AMatchPlayedOutEndsWithTheRankingAndTheTopTen) {
     EXPECT_EQ(board.topTen, 1);
     EXPECT_EQ(board.LabelNome.Caption.get(), "Bruno") << "the last player to play";
     EXPECT_EQ(board.ImgGiocando.Picture.get()->name, "Immagini/Avatars/2mini.gif");
+}
+
+} // namespace
+} // namespace quirzo::testing
+
+namespace quirzo::testing {
+namespace {
+
+TEST(Form3Testi, LongNamesBannersAndScoresFitTheirBoxesOnOneLine) {
+    Tavolo t;
+    t.CreaPartita(2, 1, 5);
+    t.giocatore(1).Nome = "Giocatore 1";
+    t.giocatore(2).Nome = "MMMMMMMMMMM";
+    t.giocatore(1).Score = 148;
+    t.giocatore(2).Score = -99;
+    t.Banca(1, 1, 3);
+    t.estrazioni = {1, 5, 3};
+    TabelloneDiProva board(t.modulo);
+    board.risposte = {1, 0, 0};
+    Giocatore g(t, board);
+    std::set<std::string> visti;
+    double nomeCorto = 0;
+    g.disegnato = [&] {
+        for (Label* l :
+             {&board.Label2, &board.LabelNome, &board.LabelScore[0], &board.LabelScore[1]}) {
+            if (!l->Visible || l->Caption.get().empty()) continue;
+            const int larghezza = TextWidth(t.p.fonts.get(l->Font), l->Caption.get());
+            EXPECT_LE(larghezza, TwipsToPixels(l->Width)) << l->Caption.get();
+            EXPECT_FALSE(l->WordWrap) << l->fullName();
+            visti.insert(l->Caption);
+        }
+        if (board.LabelNome.Caption == "Giocatore 1") nomeCorto = board.LabelNome.Font->size;
+    };
+    g.parti();
+    t.p.app.showModal(board);
+
+    for (const char* testo : {"Giocatore 1", "MMMMMMMMMMM", "BANDiERA!", "178", "177", "-100"})
+        EXPECT_TRUE(visti.count(testo)) << testo;
+    EXPECT_EQ(nomeCorto, 14.25) << "what fits keeps its size";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Where faces and flag markers go on the board, and the round caption.
 #include "board/PostiTabellone.h"
+#include "board/AdattaTesto.h"
 
 #include "engine/Player.h"
 
@@ -90,6 +91,31 @@ TEST(PostiTabelloneTest, RoundCaptions) {
     };
     for (const Caso& c : casi)
         EXPECT_EQ(quirzo::DidascaliaRound(c.rounds, c.round, c.bandiere), c.atteso);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdattaTestoTest, ShrinksOnlyWhatDoesNotFit) {
+    // A text 5 pixels wide per pixel of height: 96 px (72 points) make 480 pixels.
+    const auto larghezza = [](int px) { return 5 * px; };
+    struct Caso {
+        double punti;
+        int box;
+        double attesi;
+    };
+    const std::vector<Caso> casi{
+        {72, 480, 72},    // fits exactly
+        {72, 1000, 72},   // room to spare: never grows
+        {72, 479, 71.25}, // one pixel too wide: 95 px
+        {72, 300, 45},    // 60 px
+        {15.75, 100, 15}, // 21 px designed, 20 px fit
+        {72, 3, 0.75},    // nothing fits: the smallest size
+    };
+    for (const Caso& c : casi)
+        EXPECT_DOUBLE_EQ(quirzo::PuntiCheStanno(c.punti, c.box, larghezza), c.attesi)
+            << c.punti << " pt in " << c.box << " px";
 }
 
 } // namespace

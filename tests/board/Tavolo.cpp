@@ -111,6 +111,7 @@ namespace quirzo::testing {
 Giocatore::Giocatore(Tavolo& t, TabelloneDiProva& board, Millis passo)
     : t_(t), board_(board), occhio_(t.p, board, passo) {
     beepVisti_ = t.beeps();
+    risateViste_ = t.suoni("haha.wav");
     occhio_.guarda = [this] { return guarda(); };
     t.p.app.onFramePresented = [this] {
         annota();
@@ -122,6 +123,7 @@ void Giocatore::annota() {
     // A beep with another screen in front is that screen's (the quit dialog's opening).
     if (t_.p.app.inputScreen() != &board_) beepVisti_ = t_.beeps();
     for (int b = t_.beeps(); beepVisti_ < b; ++beepVisti_) {
+        dopoRisata_ = false;
         std::string f = "?";
         if (board_.ImgJolly.Visible) f = "J";
         for (int i = 0; i < 5; ++i)
@@ -137,9 +139,16 @@ bool Giocatore::sceltaInAttesa() const {
            board_.ImgQuirzo.Picture.get() == board_.ImgList1.ListImages(3);
 }
 
-std::vector<std::int16_t> Giocatore::cordeOfferte() const {
+std::vector<std::int16_t> Giocatore::cordeOfferte() {
+    // The choice comes after the laugh that ends a draw on the Jolly, until the pick or the
+    // next frame of a draw.
+    if (const int risate = t_.suoni("haha.wav"); risate > risateViste_) {
+        risateViste_ = risate;
+        dopoRisata_ = true;
+    }
     std::vector<std::int16_t> aperte;
-    if (board_.TimerFreccia.Enabled || board_.ImgJolly.Visible || board_.ImgFrecciaON.Visible)
+    if (!dopoRisata_ || board_.TimerFreccia.Enabled || board_.ImgJolly.Visible ||
+        board_.ImgFrecciaON.Visible)
         return aperte;
     for (int i = 0; i < 5; ++i)
         if (board_.ImgFreccia[i].Visible) aperte.push_back(static_cast<std::int16_t>(i + 1));
@@ -176,6 +185,7 @@ std::vector<InputEvent> Giocatore::guarda() {
         } else {
             throw std::runtime_error("the draw offers a pick and none is scripted");
         }
+        dopoRisata_ = false;
         return Osservatore::clicca(board_.ImgFreccia[corda - 1]);
     }
     return {};

@@ -111,7 +111,7 @@ public:
     /// The choice buttons stand freshly shown: the board waits for STOP or QUIRZO'.
     bool sceltaInAttesa() const;
     /// The ropes whose arrows the draw offers to pick from; empty outside that choice.
-    std::vector<std::int16_t> cordeOfferte() const;
+    std::vector<std::int16_t> cordeOfferte();
 
 private:
     std::vector<InputEvent> guarda();
@@ -121,6 +121,8 @@ private:
     TabelloneDiProva& board_;
     Osservatore occhio_;
     int beepVisti_ = 0;
+    int risateViste_ = 0;
+    bool dopoRisata_ = false;
 };
 
 /// The names of the test players, in turn order.
