@@ -1,5 +1,6 @@
 // Start-up of the game: the game display, the question bank, then the main menu, which runs
 // until the player leaves the game.
+#include "BoardEntry.h"
 #include "menu/Form1.h"
 #include "shell/GameModule.h"
 
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,7 +31,7 @@ void report(const std::string& italian, const std::string& english) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quirzo'", italian.c_str(), nullptr);
 }
 
-int run(bool windowed) {
+int run(bool windowed, const std::vector<std::string>& tabellone) {
     using namespace quirzo;
     const auto folder = ProgramFolder();
     RealPlatform platform(folder, Display::Options{windowed});
@@ -39,6 +41,10 @@ int run(bool windowed) {
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
     modulo.Initialize();
     modulo.Load(folder);
+    if (!tabellone.empty()) {
+        ApriTabellone(modulo, tabellone);
+        return 0;
+    }
     Form1 menu(modulo);
     app.showModal(menu);
     return 0;
@@ -48,10 +54,18 @@ int run(bool windowed) {
 
 int main(int argc, char** argv) {
     bool windowed = false;
+    std::vector<std::string> tabellone; // hidden: a board of the named players, for testing
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--windowed") {
             windowed = true;
+        } else if (arg == "--tabellone") {
+            tabellone.assign(argv + i + 1, argv + argc);
+            if (const auto errore = quirzo::ErroreNomiTabellone(tabellone)) {
+                std::cerr << "quirzo: " << *errore << "\n";
+                return 2;
+            }
+            break;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
@@ -63,7 +77,7 @@ int main(int argc, char** argv) {
     // Every error ends the program here, after the display and the database have been
     // closed by their owners.
     try {
-        return run(windowed);
+        return run(windowed, tabellone);
     } catch (const quirzo::ExitGame&) {
         return 0;
     } catch (const quirzo::MissingFile& e) {
