@@ -38,7 +38,8 @@ int run(bool windowed) {
     // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
     modulo.Initialize();
-    modulo.Load(folder);
+    // The bank's key derivation waits until the player sees the first frame.
+    app.afterNextFrame([&modulo, folder] { modulo.Load(folder); });
     PlaceholderMenu menu(modulo);
     app.showModal(menu);
     return 0;
