@@ -135,7 +135,7 @@ TEST(FirstFrame, WorkLeftForItRunsOnceAfterItAndTheHeldSoundStartsThen) {
     screen.onGo = [&] { screen.Go.Caption = screen.Go.Caption.get() + "!"; };
     // As the menu starts its music, before anything is drawn.
     p.sound.play("intro.wav", SoundMode::Loop);
-    p.user.click("Go").click("Go").click("Close");
+    p.user.click("Go").after(100).click("Go").after(100).click("Close");
     p.app.showModal(screen);
     EXPECT_FALSE(openAtFirstFrame);
     EXPECT_EQ(runAtFrames, std::vector<int>{1});

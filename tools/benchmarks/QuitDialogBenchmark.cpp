@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
                 idleSeconds, cpu, 100.0 * cpu / idleSeconds, app.framesDrawn() - framesAtFirst);
             std::printf("peak RSS: %.1f MiB\n", u.ru_maxrss / 1024.0);
             std::printf("audio: %s\n",
-                        platform.sound.hasDevice() ? "device open" : "no device (silent)");
+                        platform.sound.deviceOpen()  ? "device open"
+                        : platform.sound.hasDevice() ? "device closed while nothing plays"
+                                                     : "no device (silent)");
             std::fflush(stdout);
             modulo.EsciDalGioco();
         };
