@@ -20,14 +20,26 @@ void InstallLaunchProbe(App& app) {
         std::fprintf(stderr, "quirzo: QUIRZO_LAUNCH_PROBE must be nanoseconds since 1970\n");
         return;
     }
-    app.onFramePresented = [&app, launchedNs] {
+    const auto sinceLaunch = [launchedNs] {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        const double ms = (now.tv_sec * 1e9 + now.tv_nsec - launchedNs) / 1e6;
-        std::printf("first frame: %.1f ms after launch\n", ms);
+        return (now.tv_sec * 1e9 + now.tv_nsec - launchedNs) / 1e6;
+    };
+    // The frames drawn while the window is made ready show no screen yet: the first one
+    // that counts is the first that shows a screen.
+    app.onFramePresented = [&app, sinceLaunch, told = false]() mutable {
+        if (told || !app.topScreen()) return;
+        told = true;
+        std::printf("first frame: %.1f ms after launch\n", sinceLaunch());
         std::fflush(stdout);
-        app.display().leaveGameDisplay();
-        throw ExitGame{};
+        // Queued behind the start-up work left for after the first frame, so it tells when
+        // the game would have shown its first frame had that work come before it.
+        app.afterNextFrame([&app, sinceLaunch] {
+            std::printf("start-up work done: %.1f ms after launch\n", sinceLaunch());
+            std::fflush(stdout);
+            app.display().leaveGameDisplay();
+            throw ExitGame{};
+        });
     };
 }
 

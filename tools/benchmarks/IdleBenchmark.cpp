@@ -11,6 +11,7 @@
 #include "ui/App.h"
 #include "ui/ExitGame.h"
 #include "ui/RealPlatform.h"
+#include "ui/Screen.h"
 #include "ui/Timer.h"
 
 #include <SDL.h>
@@ -25,22 +26,42 @@ using namespace quirzo;
 
 class Quiet : public Screen {
 public:
-    explicit Quiet(App& app) : Screen(app, "Quiet") {
+    Quiet(App& app, bool pausedDevice) : Screen(app, "Quiet"), pausedDevice_(pausedDevice) {
         BackColor = Rgb(0, 0, 0);
         // Told once the sound has ended and the loop has had its chance to give the device
         // back; then the timer stops, and nothing is due any more.
         Settled.Tick = [this] {
             Settled.Enabled = false;
-            std::printf("idle (audio device %s)\n",
-                        this->app().sound().deviceOpen() ? "open" : "closed");
+            if (pausedDevice_) openPausedDevice();
+            std::printf("idle (the game's audio device %s%s)\n",
+                        this->app().sound().deviceOpen() ? "open" : "closed",
+                        own_ ? "; a paused device of the bench's own open" : "");
             std::fflush(stdout);
         };
+    }
+    ~Quiet() override {
+        if (own_) SDL_CloseAudioDevice(own_);
     }
     void Form_Activate() override {
         app().sound().play("tick.wav", SoundMode::Async);
         Settled.Enabled = true;
     }
     Timer Settled{this, "Settled", 3000, false};
+
+private:
+    void openPausedDevice() {
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = [](void*, Uint8* out, int len) { SDL_memset(out, 0, len); };
+        // SDL opens a device paused.
+        own_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (own_ == 0) std::cerr << "idle_bench: no audio device: " << SDL_GetError() << "\n";
+    }
+    bool pausedDevice_;
+    SDL_AudioDeviceID own_ = 0;
 };
 
 } // namespace
@@ -52,21 +73,8 @@ int main(int argc, char** argv) {
         RealPlatform platform(folder, Display::Options{false});
         platform.sound.setMuted(false);
         platform.app.onMuteToggled = nullptr;
-        SDL_AudioDeviceID own = 0;
-        if (pausedDevice) SDL_InitSubSystem(SDL_INIT_AUDIO);
-        if (pausedDevice) {
-            SDL_AudioSpec want{};
-            want.freq = 44100;
-            want.format = AUDIO_S16SYS;
-            want.channels = 2;
-            want.samples = 1024;
-            want.callback = [](void*, Uint8* out, int len) { SDL_memset(out, 0, len); };
-            own = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-            if (own == 0) std::cerr << "idle_bench: no audio device: " << SDL_GetError() << "\n";
-        }
-        Quiet screen(platform.app);
+        Quiet screen(platform.app, pausedDevice);
         platform.app.showModal(screen);
-        if (own) SDL_CloseAudioDevice(own);
     } catch (const ExitGame&) {
         return 0;
     } catch (const std::exception& e) {

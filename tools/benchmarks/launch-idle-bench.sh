@@ -28,21 +28,30 @@ export XDG_CONFIG_HOME="$(mktemp -d)"
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-first_frame() { QUIRZO_LAUNCH_PROBE="$(date +%s%N)" "$@" | sed -n 's/^first frame: \([0-9.]*\) ms.*/\1/p'; }
+figure() { sed -n "s/^$1: \\([0-9.]*\\) ms.*/\\1/p"; }
 
 echo "== launch to first frame (ms), $runs runs each, alternating"
+echo "   (game after: when the work left for after the first frame is done)"
 game_times=()
+work_times=()
 bare_times=()
 for ((i = 1; i <= runs; i++)); do
-    g="$(first_frame ./quirzo)"
-    b="$(first_frame ./quirzo_bare_sdl_frame)"
-    echo "run $i: game $g, bare SDL $b"
+    out="$(QUIRZO_LAUNCH_PROBE="$(date +%s%N)" ./quirzo)"
+    g="$(figure "first frame" <<<"$out")"
+    w="$(figure "start-up work done" <<<"$out")"
+    b="$(QUIRZO_LAUNCH_PROBE="$(date +%s%N)" ./quirzo_bare_sdl_frame | figure "first frame")"
+    echo "run $i: game $g (after: $w), bare SDL $b"
     game_times+=("$g")
+    work_times+=("$w")
     bare_times+=("$b")
 done
 game_median="$(printf '%s\n' "${game_times[@]}" | median)"
+work_median="$(printf '%s\n' "${work_times[@]}" | median)"
 bare_median="$(printf '%s\n' "${bare_times[@]}" | median)"
-echo "median: game $game_median ms, bare SDL $bare_median ms, ratio $(awk -v g="$game_median" -v b="$bare_median" 'BEGIN { printf "%.2f", g / b }')"
+ratio() { awk -v g="$1" -v b="$2" 'BEGIN { printf "%.2f", g / b }'; }
+echo "median: game $game_median ms (after: $work_median ms), bare SDL $bare_median ms"
+echo "ratio to the bare program: first frame $(ratio "$game_median" "$bare_median")," \
+    "with the start-up work before it $(ratio "$work_median" "$bare_median")"
 
 # Context switches of every thread of process $1 over $2 seconds, one line per thread.
 wakeups() {
