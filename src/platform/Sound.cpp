@@ -86,8 +86,7 @@ bool Sound::openDevice() {
         for (int i = 0; i < frames; ++i) {
             // A short fade at both ends keeps the tone from clicking.
             const double fade = std::min({1.0, i / 240.0, (frames - i) / 240.0});
-            const double v =
-                std::sin(2 * std::numbers::pi * 880.0 * i / frequency_) * fade * 0.35;
+            const double v = std::sin(2 * std::numbers::pi * 880.0 * i / frequency_) * fade * 0.35;
             for (int c = 0; c < channels_; ++c)
                 beepSamples_[static_cast<size_t>(i * channels_ + c)] =
                     static_cast<Sint16>(v * 32767);

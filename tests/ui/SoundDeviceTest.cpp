@@ -78,12 +78,13 @@ TEST(SoundHeld, UntilResumedTheLastSoundAskedForStartsThen) {
     };
     const Case cases[] = {
         {"a loop", [](Sound& s) { s.play("intro.wav", SoundMode::Loop); }, true},
-        {"a sound not waited for", [](Sound& s) { s.play("intro.wav", SoundMode::Async); },
-         true},
-        {"a loop stopped before", [](Sound& s) {
+        {"a sound not waited for", [](Sound& s) { s.play("intro.wav", SoundMode::Async); }, true},
+        {"a loop stopped before",
+         [](Sound& s) {
              s.play("intro.wav", SoundMode::Loop);
              s.stop();
-         }, false},
+         },
+         false},
         {"a beep", [](Sound& s) { s.beep(); }, false},
     };
     for (const Case& c : cases) {
