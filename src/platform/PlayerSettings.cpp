@@ -72,14 +72,14 @@ bool PlayerSettings::Save(const fs::path& file, std::string& why) const {
         if (!out) {
             why = "cannot write " + temporary.string() + ": " + std::strerror(errno);
             out.close();
-            fs::remove(temporary, error);
+            if (fs::is_regular_file(temporary, error)) fs::remove(temporary, error);
             return false;
         }
     }
     fs::rename(temporary, file, error);
     if (error) {
         why = "cannot write " + file.string() + ": " + error.message();
-        fs::remove(temporary, error);
+        if (fs::is_regular_file(temporary, error)) fs::remove(temporary, error);
         return false;
     }
     return true;

@@ -3,9 +3,13 @@
 #include "ProbeScreen.h"
 #include "TestPlatform.h"
 
+#include "ui/RealPlatform.h"
 #include "ui/TextBox.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace quirzo::testing {
 namespace {
@@ -75,6 +79,35 @@ TEST(MuteKey, ASecondPressBringsTheLoopBackAndEachChangeIsReported) {
     EXPECT_EQ(reported, (std::vector<bool>{true, false}));
     EXPECT_EQ(log, (std::vector<std::string>{"Menu load", "Menu activate", "Menu unload"}))
         << "the mute key reached the screen";
+}
+
+TEST(MuteKey, TheChoiceIsRememberedForTheNextRunInThePlayersFolder) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "quirzo-config-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path config = pattern;
+    const char* was = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = was ? was : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const fs::path program = config / "programma";
+    fs::create_directories(program);
+
+    std::vector<bool> mutedAtStart;
+    for (int run = 0; run < 3; ++run) {
+        RealPlatform game(program, Display::Options{true});
+        mutedAtStart.push_back(game.sound.muted());
+        game.app.toggleMute();
+    }
+    EXPECT_EQ(mutedAtStart, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(fs::exists(config / "quirzo" / "settings.ini"));
+    EXPECT_FALSE(fs::exists(program / "settings.ini")) << "written into the program folder";
+
+    // A damaged file starts the game with its sound.
+    std::ofstream(config / "quirzo" / "settings.ini", std::ios::trunc) << "mute=\xff\n";
+    EXPECT_FALSE(RealPlatform(program, Display::Options{true}).sound.muted());
+
+    was ? setenv("XDG_CONFIG_HOME", kept.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(config);
 }
 
 TEST(IdleLoop, GivesTheSilentDeviceBackUnlessATimerIsDueSoon) {

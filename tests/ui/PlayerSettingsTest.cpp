@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,7 +25,6 @@ protected:
     }
     ~PlayerSettingsTest() override {
         std::error_code ignored;
-        fs::permissions(folder / "quirzo", fs::perms::owner_all, ignored);
         fs::remove_all(folder, ignored);
     }
     void write(const std::string& text) {
@@ -87,14 +85,24 @@ TEST_F(PlayerSettingsTest, SavingMakesTheFolderAndKeepsLinesItDoesNotKnow) {
 }
 
 TEST_F(PlayerSettingsTest, AFailedWriteLeavesTheFileAsItWas) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     write("mute=1\n");
-    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    // A folder where the new file is written first: the write fails, even for root.
+    fs::create_directories(file.string() + ".new");
     PlayerSettings s;
     std::string why;
     EXPECT_FALSE(s.Save(file, why));
-    EXPECT_NE(why.find(file.parent_path().string()), std::string::npos) << why;
+    EXPECT_NE(why.find("settings.ini"), std::string::npos) << why;
     EXPECT_EQ(read(), "mute=1\n");
+}
+
+TEST_F(PlayerSettingsTest, AFileWhereTheFolderShouldBeIsToldNotFatal) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "quirzo") << "not a folder";
+    PlayerSettings s;
+    std::string why;
+    EXPECT_FALSE(s.Save(file, why));
+    EXPECT_NE(why.find((folder / "quirzo").string()), std::string::npos) << why;
+    EXPECT_FALSE(PlayerSettings::Load(file).muted);
 }
 
 TEST(PlayerSettingsFile, LivesInThePlayersConfigurationFolder) {
