@@ -37,7 +37,8 @@ struct Platform {
 /// The screens' event loop and its modal stack.
 ///
 /// There is one loop body, `pumpOnce`: when nothing is pending it sleeps until the next input
-/// or the next timer deadline (an idle screen with no timer running wakes for input only);
+/// or the next timer deadline (an idle screen with no timer running wakes for input only,
+/// and with no sound playing the audio device is closed first, so no thread wakes);
 /// then it activates the top screen if due, hands the input to the top screen, runs the
 /// timers that are due (of every screen on the stack) and draws, only if something changed.
 /// Every way of waiting is built on it:
