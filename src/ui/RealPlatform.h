@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/PlayerSettings.h"
 #include "platform/RealClock.h"
 #include "platform/SdlEventSource.h"
 #include "platform/SdlSystem.h"
@@ -16,6 +17,9 @@ namespace quirzo {
 /// The App on the real desktop: SDL started, one window, the wall clock, the player's input,
 /// the sounds, pictures and fonts of @p folder (the program folder). Members are destroyed in
 /// the reverse order, so the window closes before SDL stops.
+///
+/// The sound starts muted or not as the player left it (PlayerSettings), and the audio
+/// device is opened only after the first frame, so the game shows without waiting for it.
 struct RealPlatform {
     RealPlatform(const std::filesystem::path& folder, Display::Options options);
 
@@ -27,6 +31,8 @@ struct RealPlatform {
     Pictures pictures;
     Fonts fonts;
     App app;
+    std::filesystem::path settingsFile = PlayerSettings::DefaultFile();
+    PlayerSettings settings = PlayerSettings::Load(settingsFile);
 };
 
 } // namespace quirzo
