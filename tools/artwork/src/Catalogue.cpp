@@ -194,7 +194,10 @@ void addAvatars(std::vector<Picture>& list) {
         std::snprintf(svg, sizeof svg, "avatar%02d.svg", n);
         const std::string number = std::to_string(n);
         list.push_back({{Avatars + number + ".gif", 200, 300, ImageFormat::Gif,
-                         "avatar " + number + ", the whole character (svg/" + svg + ")",
+                         "avatar " + number +
+                             ", the whole character on its rounded card, transparent "
+                             "outside it (svg/" +
+                             svg + ")",
                          "DialogNomi ImgAvatar; DialogRiepilogo Image2(0..5)"},
                         fromSvg(svg, paintAvatar)});
         list.push_back({{Avatars + number + "mini.gif", board::FaceWidth, board::FaceHeight,
