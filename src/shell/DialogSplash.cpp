@@ -46,9 +46,9 @@ DialogSplash::DialogSplash(GameModule& modulo) : Screen(modulo.app(), "DialogSpl
     const Colour gialloChiaro = Rgb(255, 255, 128);
     const Colour arancio = Rgb(255, 128, 0);
     // The small print is in plain weight, which reads better than bold at this size.
-    riga(OmbraLicenze, LabelLicenze, Licenze, 9.75, Rgb(235, 240, 255));
+    riga(OmbraLicenze, LabelLicenze, Licenze, 10.5, Rgb(235, 240, 255));
     for (Label* l : {&OmbraLicenze, &LabelLicenze})
-        l->Font = TextFont{"Arial", 9.75, false};
+        l->Font = TextFont{"Arial", 10.5, false};
     riga(Ombra2, Label2, "Ideazione, programmazione e grafica", 11.25, Rgb(255, 255, 0));
     riga(Ombra4, Label4, "Gli sviluppatori di Quirzo'", 14.25, Rgb(0, 255, 0));
     riga(Ombra3, Label3, "Archivio Domande: domande originali degli sviluppatori di Quirzo'", 11.25,
