@@ -47,6 +47,10 @@ DialogRiepilogo::DialogRiepilogo(GameModule& modulo)
     ImgTrofeo.Visible = false;
     Image1.Picture = LoadPicture("Immagini/Schermi/quirzo_on.png");
     scritta(LblSalvataggio, "", FontAvviso, Giallo);
+    // The warning lies over the mountains at the foot of the picture: a strip of night sky
+    // under it keeps it readable.
+    LblSalvataggio.Transparent = false;
+    LblSalvataggio.BackColor = Rgb(24, 20, 64);
     LblSalvataggio.Visible = false;
 
     Image1.Click = [this] { Image1_Click(); };

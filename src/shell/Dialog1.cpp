@@ -6,9 +6,10 @@ namespace quirzo {
 
 Dialog1::Dialog1(GameModule& modulo) : Screen(modulo.app(), "Dialog1"), modulo_(modulo) {
     SetClientSize(7335, 5775);
-    // Stretched first, or the picture would size the control to the full screen.
+    // The notice has a picture of its own size; stretched all the same, so that it always
+    // fills the window.
     Image1.Stretch = true;
-    Image1.Picture = LoadPicture("Immagini/Schermi/sfondo_menu.jpg");
+    Image1.Picture = LoadPicture("Immagini/Schermi/sfondo_avviso.jpg");
 
     Label1.Caption = "Domande Esaurite";
     Label1.Font = TextFont{"Arial", 12, true};

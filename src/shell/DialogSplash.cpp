@@ -18,9 +18,10 @@ constexpr Contatti ContattiProgetto{"quirzo.example.org", "https://quirzo.exampl
                                     "quirzo@example.org"};
 
 constexpr const char* Licenze =
-    "Caratteri: StayPuft di John Stracke (GNU LGPL 2+), Liberation Sans di Red Hat\n"
-    "(GNU GPL 2 con eccezione), Lato di \u0141ukasz Dziedzic (SIL OFL 1.1),\n"
-    "Tahoma del progetto Wine (GNU LGPL 2.1+), DejaVu Sans (licenza Bitstream Vera).\n"
+    "Caratteri: StayPuft di John Stracke (GNU LGPL 2+),\n"
+    "Liberation Sans di Red Hat (GNU GPL 2 con eccezione),\n"
+    "Lato di \u0141ukasz Dziedzic (SIL OFL 1.1), Tahoma del progetto Wine\n"
+    "(GNU LGPL 2.1+) e DejaVu Sans (licenza Bitstream Vera).\n"
     "Immagini, musica e suoni: opera originale degli sviluppatori di Quirzo'.";
 
 /// A line of the credits over its black copy.
@@ -40,11 +41,14 @@ DialogSplash::DialogSplash(GameModule& modulo) : Screen(modulo.app(), "DialogSpl
     SetClientSize(8055, 5895);
     KeyPreview = true;
     Image1.Stretch = true; // before the picture, which would otherwise size the control
-    Image1.Picture = LoadPicture("Immagini/Schermi/sfondo_menu.jpg");
+    Image1.Picture = LoadPicture("Immagini/Schermi/sfondo_crediti.jpg");
 
     const Colour gialloChiaro = Rgb(255, 255, 128);
     const Colour arancio = Rgb(255, 128, 0);
-    riga(OmbraLicenze, LabelLicenze, Licenze, 8.25, Rgb(255, 255, 255));
+    // The small print is in plain weight, which reads better than bold at this size.
+    riga(OmbraLicenze, LabelLicenze, Licenze, 10.5, Rgb(235, 240, 255));
+    for (Label* l : {&OmbraLicenze, &LabelLicenze})
+        l->Font = TextFont{"Arial", 10.5, false};
     riga(Ombra2, Label2, "Ideazione, programmazione e grafica", 11.25, Rgb(255, 255, 0));
     riga(Ombra4, Label4, "Gli sviluppatori di Quirzo'", 14.25, Rgb(0, 255, 0));
     riga(Ombra3, Label3, "Archivio Domande: domande originali degli sviluppatori di Quirzo'", 11.25,

@@ -24,8 +24,9 @@ public:
     // Each line has a black copy one pixel to the right and below, drawn first, so that it
     // reads over the light parts of the picture.
     Image Image1{this, "Image1", {0, 0, 8055, 5895}};
-    Label OmbraLicenze{this, "OmbraLicenze", {135, 2355, 7815, 840}};
-    Label LabelLicenze{this, "LabelLicenze", {120, 2340, 7815, 840}};
+    // The licences sit on their own panel of the picture, under the title.
+    Label OmbraLicenze{this, "OmbraLicenze", {255, 1590, 7575, 1350}};
+    Label LabelLicenze{this, "LabelLicenze", {240, 1575, 7575, 1350}};
     Label Ombra2{this, "Ombra2", {135, 3255, 7815, 375}};
     Label Label2{this, "Label2", {120, 3240, 7815, 375}};
     Label Ombra4{this, "Ombra4", {135, 3495, 7815, 375}};

@@ -3,9 +3,12 @@
 #include "GameFixture.h"
 
 #include "shell/DialogSplash.h"
+#include "ui/TextLayout.h"
+#include "ui/Twips.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,29 @@ TEST_F(DialogSplashTest, StandsCentredOverTheScreenBelowAtItsOwnSize) {
     });
     p.user.click("Command1");
     p.app.showModal(crediti);
+}
+
+/// The lines @p label shows in its box, with the game's fonts.
+std::vector<std::string> righe(Fonts& fonts, const Label& label) {
+    return WrapLines(fonts.get(label.Font), label.Caption.get(), TwipsToPixels(label.Width),
+                     label.WordWrap);
+}
+
+TEST_F(DialogSplashTest, EveryLineKeepsItsOwnBreaksAndTheLicencesEndAboveTheCredits) {
+    for (Control* c : crediti.controls()) {
+        const auto* label = dynamic_cast<const Label*>(c);
+        if (!label) continue;
+        const std::string& testo = label->Caption.get();
+        const auto attese = 1 + std::count(testo.begin(), testo.end(), '\n');
+        EXPECT_EQ(static_cast<long>(righe(p.fonts, *label).size()), attese)
+            << label->fullName() << " breaks a line of its own: \"" << testo << "\"";
+    }
+    const Label& licenze = crediti.LabelLicenze;
+    const int fondo =
+        TwipsToPixels(licenze.Top) + static_cast<int>(righe(p.fonts, licenze).size()) *
+                                         TTF_FontLineSkip(p.fonts.get(licenze.Font));
+    EXPECT_LE(fondo, TwipsToPixels(crediti.Label2.Top)) << "the licences run into the credits";
+    EXPECT_LE(fondo, TwipsToPixels(licenze.Top + licenze.Height)) << "cut off at its box";
 }
 
 } // namespace

@@ -33,6 +33,7 @@ QuestionScreenTest::QuestionScreenTest() {
     p.writePicture("Immagini/Schermi/nodo_on.png", 82, 76);
     p.writePicture("Immagini/Schermi/pollice.png", 395, 396);
     p.writePicture("Immagini/Schermi/divieto.png", 394, 392);
+    p.writePicture("Immagini/Schermi/sfondo_avviso.jpg", 489, 385);
     p.writePicture("Immagini/Avatars/7mini.gif", 57, 49);
     p.writeSound("applausi.wav", ApplausiMs);
     p.writeSound("error.wav", ErroreMs);

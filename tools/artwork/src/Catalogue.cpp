@@ -39,9 +39,7 @@ void addBackgrounds(std::vector<Picture>& list) {
     add("menu",
         "bluish mountains under a starry sky " + frame +
             ", the title Quirzo' in orange crowned by two stars, a panel behind the controls",
-        "Form1 background; DialogQuit background; DialogSplash Image1 and Dialog1 Image1 "
-        "(stretched)",
-        paintMenuBackground);
+        "Form1 background; DialogQuit background", paintMenuBackground);
     add("tabellone",
         "mountains under an orange sky, the ground rope at y 688, five knotted ropes (3/5/7/5/3 "
         "knots on the GfxNodi places plus a top knot with a pennant 30/20/10/20/30), blue plaques "
@@ -63,6 +61,21 @@ void addBackgrounds(std::vector<Picture>& list) {
         "DialogRiepilogo background", paintSummaryBackground);
     add("topten", "evening mountains " + frame + ", a striped panel for the ten rows",
         "DialogTopTen background", paintTopTenBackground);
+
+    // The small windows have pictures of their own size: the menu's, stretched, would run
+    // their texts over its panel's border and its snowy peaks.
+    auto small = [&](const std::string& file, int w, int h, const std::string& what,
+                     const std::string& usedBy, void (*paint)(cairo_t*, int, int)) {
+        list.push_back({{Screens + file, w, h, ImageFormat::Jpeg, what, usedBy}, drawn(paint)});
+    };
+    small("sfondo_crediti.jpg", 537, 393,
+          "a starry night sky in a blue frame with gold trim, the title Quirzo' crowned by two "
+          "stars, a dark panel for the licences and a lighter one for the credits",
+          "DialogSplash Image1", paintCreditsBackground);
+    small("sfondo_avviso.jpg", 489, 385,
+          "a starry night sky in a blue frame with gold trim, the title Quirzo' crowned by two "
+          "stars, a dark panel for the heading and the message",
+          "Dialog1 Image1", paintNoticeBackground);
 }
 
 void addBoardPictures(std::vector<Picture>& list) {
@@ -181,7 +194,10 @@ void addAvatars(std::vector<Picture>& list) {
         std::snprintf(svg, sizeof svg, "avatar%02d.svg", n);
         const std::string number = std::to_string(n);
         list.push_back({{Avatars + number + ".gif", 200, 300, ImageFormat::Gif,
-                         "avatar " + number + ", the whole character (svg/" + svg + ")",
+                         "avatar " + number +
+                             ", the whole character on its rounded card, transparent "
+                             "outside it (svg/" +
+                             svg + ")",
                          "DialogNomi ImgAvatar; DialogRiepilogo Image2(0..5)"},
                         fromSvg(svg, paintAvatar)});
         list.push_back({{Avatars + number + "mini.gif", board::FaceWidth, board::FaceHeight,

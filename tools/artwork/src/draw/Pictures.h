@@ -18,6 +18,10 @@ void paintOptionsBackground(cairo_t* cr, int w, int h);
 void paintSummaryBackground(cairo_t* cr, int w, int h);
 void paintTopTenBackground(cairo_t* cr, int w, int h);
 
+// The small windows over the main menu, at their own sizes.
+void paintCreditsBackground(cairo_t* cr, int w, int h);
+void paintNoticeBackground(cairo_t* cr, int w, int h);
+
 /// The board's STOP and risk banners; @p lit is the look under the mouse.
 enum class BannerWord { Stop, Quirzo };
 void paintBanner(cairo_t* cr, int w, int h, BannerWord word, bool lit);

@@ -75,8 +75,10 @@ void paintOptionsBackground(cairo_t* cr, int w, int h) {
 void paintSummaryBackground(cairo_t* cr, int w, int h) {
     paintEveningScene(cr, w, h, 71, 72);
     paintPanel(cr, {300, 124, 450, 58}, 16, 0.7); // status line
-    paintPanel(cr, {18, 196, 988, 392}, 20, 0.6); // the players' row
     paintScreenFrame(cr, w, h, FrameThickness);
+    // The six avatar cards run from x 8 to 1015, over the frame's sides: their band lies
+    // across the frame, so that every card stands inside it.
+    paintPanel(cr, {2, 196, w - 4.0, 392}, 20, 0.6);
 }
 
 void paintTopTenBackground(cairo_t* cr, int w, int h) {

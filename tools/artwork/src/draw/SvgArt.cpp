@@ -50,8 +50,8 @@ std::pair<double, double> documentSize(const std::filesystem::path& svg) {
     return {w, h};
 }
 
-/// A warm card behind a character, for SVGs that leave their background transparent (GIF
-/// avatars are opaque).
+/// A warm card behind a small head, for SVGs that leave their background transparent: the
+/// faces on the board stand on a square card.
 void paintCard(cairo_t* cr, int h) {
     setLinear(cr, 0, 0, 0, h, {{0, palette::cream}, {1, Colour::hex(0xf5c98a)}});
     cairo_paint(cr);
@@ -67,7 +67,8 @@ void paintSvg(cairo_t* cr, int w, int h, const std::filesystem::path& svg) {
 }
 
 void paintAvatar(cairo_t* cr, int w, int h, const std::filesystem::path& svg) {
-    paintCard(cr, h);
+    // The character's own rounded card is the picture: outside its corners the avatar is
+    // transparent, so the cards of the summary stand cleanly on its panel.
     paintSvg(cr, w, h, svg);
 }
 
