@@ -104,13 +104,13 @@ void CQuiz::Estrai(const FiltroDomande& filtro) {
     // The mark lasts only until the next start, so it need not wait for the disk.
     const int marked = database_.ExecuteTransient(
         SqlStatement("Update TabDomande set Estratta=1 where idDomanda=?", {IdDomandaCorrente}));
-    if (marked == 1 && gruppi_.Loaded()) {
+    if (marked != 1) {
+        // An id that is not a key marked several rows (or none): read the counts afresh.
+        gruppi_.Clear();
+    } else if (gruppi_.Loaded()) {
         auto dopo = prima;
         dopo.estratta = 1;
         gruppi_.Move(prima, dopo);
-    } else if (marked != 1) {
-        // An id that is not a key marked several rows (or none): read the counts afresh.
-        gruppi_.Clear();
     }
 }
 

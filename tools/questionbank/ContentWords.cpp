@@ -1,7 +1,5 @@
 #include "ContentWords.h"
 
-#include <array>
-#include <cstdint>
 #include <set>
 
 namespace quirzo::bank {

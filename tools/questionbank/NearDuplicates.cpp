@@ -19,8 +19,10 @@ constexpr std::size_t kGiveAwaySharedWords = 2;
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string joined;
-    for (const auto& word : words)
-        joined += (joined.empty() ? "" : " ") + word;
+    for (const auto& word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
     return joined;
 }
 
@@ -67,17 +69,10 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-} // namespace
+/// Messages for the later question of each pair, by Key(); each pair once.
+using Found = std::map<std::pair<std::size_t, std::size_t>, std::string>;
 
-std::vector<Problem> FindNearDuplicates(const std::vector<LocatedQuestion>& questions) {
-    std::vector<Profile> profiles;
-    profiles.reserve(questions.size());
-    for (std::size_t i = 0; i < questions.size(); ++i)
-        profiles.push_back(Make(questions[i], i));
-
-    // Each pair once, with the message for its later question, in the order of the sources.
-    std::map<std::pair<std::size_t, std::size_t>, std::string> found;
-
+void FindSameFacts(const std::vector<Profile>& profiles, Found& found) {
     std::map<std::string, std::vector<const Profile*>> byAnswer;
     for (const auto& p : profiles) {
         if (!p.answer.empty()) byAnswer[Joined(p.answer)].push_back(&p);
@@ -97,7 +92,9 @@ std::vector<Problem> FindNearDuplicates(const std::vector<LocatedQuestion>& ques
             }
         }
     }
+}
 
+void FindGiveAways(const std::vector<Profile>& profiles, Found& found) {
     // Questions by the words of their text, to find the texts that hold a given answer.
     std::map<std::string, std::vector<const Profile*>> byWord;
     for (const auto& p : profiles) {
@@ -128,6 +125,19 @@ std::vector<Problem> FindNearDuplicates(const std::vector<LocatedQuestion>& ques
                           b->question->where.ToString() + ", which shares " + more + " with it";
         }
     }
+}
+
+} // namespace
+
+std::vector<Problem> FindNearDuplicates(const std::vector<LocatedQuestion>& questions) {
+    std::vector<Profile> profiles;
+    profiles.reserve(questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        profiles.push_back(Make(questions[i], i));
+
+    Found found;
+    FindSameFacts(profiles, found);
+    FindGiveAways(profiles, found);
 
     std::vector<Problem> warnings;
     for (const auto& [pair, message] : found)
