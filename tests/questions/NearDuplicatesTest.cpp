@@ -43,7 +43,7 @@ struct Q {
     std::vector<std::string> sbagliate;
 };
 
-enum class Expect { Nothing, SameFact, GivenAway };
+enum class Expect { Nothing, SameFact, SameChoices, GivenAway };
 
 struct PairCase {
     const char* name;
@@ -84,6 +84,16 @@ const PairCase kPairs[] = {
     {"SameSubjectOtherAnswer",
      {"Chi ha diretto il film \"La vita è bella\"?", "Roberto Benigni", {"Nanni Moretti"}},
      {"Chi compose la musica del film \"La vita è bella\"?", "Nicola Piovani", {"Nino Rota"}},
+     Expect::Nothing},
+    {"SameChoicesForAnotherQuestion",
+     {"Chi fu il primo imperatore romano?", "Augusto", {"Giulio Cesare", "Nerone", "Traiano"}},
+     {"Di chi era amico e consigliere Mecenate?",
+      "Augusto",
+      {"Traiano", "Nerone", "Giulio Cesare"}},
+     Expect::SameChoices},
+    {"TwoOfThreeChoicesAreNotTheSame",
+     {"Quale città ospita la Mole Antonelliana?", "Torino", {"Milano", "Roma", "Genova"}},
+     {"Quale città fu la prima capitale d'Italia?", "Torino", {"Milano", "Roma", "Firenze"}},
      Expect::Nothing},
     {"AnswerInTheOtherText",
      {"Quale nazionale vinse il Campionato europeo di calcio del 1968?",
@@ -134,7 +144,9 @@ TEST_P(NearDuplicatePairTest, WarnsOnceAtTheLaterQuestionNamingTheEarlier) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].where.ToString(), "sport.csv:40");
     EXPECT_NE(warnings[0].message.find("storia.csv:12"), std::string::npos) << warnings[0].message;
-    const char* kind = GetParam().expect == Expect::SameFact ? "may ask the same" : "answer";
+    const char* kind = GetParam().expect == Expect::SameFact      ? "may ask the same"
+                       : GetParam().expect == Expect::SameChoices ? "the same choices"
+                                                                  : "answer";
     EXPECT_NE(warnings[0].message.find(kind), std::string::npos) << warnings[0].message;
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kSameFactNumerator = 2;
 constexpr std::size_t kSameFactDenominator = 5;
 constexpr std::size_t kGiveAwaySharedWords = 2;
+/// Wrong answers two questions with the same right answer must share to offer the same choices.
+constexpr std::size_t kSameChoices = 3;
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string joined;
@@ -28,22 +30,28 @@ std::string Joined(const std::vector<std::string>& words) {
 
 /// What the comparisons need of one question, worked out once.
 struct Profile {
-    const LocatedQuestion* question;
+    const LocatedQuestion* question = nullptr;
     std::vector<std::string> text;   ///< content words of Domanda, in order
     std::vector<std::string> answer; ///< content words of RispostaGiusta
     std::set<std::string> words;     ///< text words and each wrong answer as one item
     std::set<std::string> textWords;
-    std::size_t index; ///< position in the sources
+    std::set<std::string> wrongAnswers; ///< each wrong answer as one item
+    std::size_t index = 0;              ///< position in the sources
 };
 
 Profile Make(const LocatedQuestion& q, std::size_t index) {
-    Profile p{&q, ContentWords(q.row.Domanda), ContentWords(q.row.RispostaGiusta), {}, {}, index};
+    Profile p;
+    p.question = &q;
+    p.index = index;
+    p.text = ContentWords(q.row.Domanda);
+    p.answer = ContentWords(q.row.RispostaGiusta);
     p.textWords.insert(p.text.begin(), p.text.end());
-    p.words = p.textWords;
     for (const auto& wrong : q.row.Risposte) {
         const std::string item = Joined(ContentWords(wrong));
-        if (!item.empty()) p.words.insert(item);
+        if (!item.empty()) p.wrongAnswers.insert(item);
     }
+    p.words = p.textWords;
+    p.words.insert(p.wrongAnswers.begin(), p.wrongAnswers.end());
     return p;
 }
 
@@ -72,7 +80,8 @@ std::string Quoted(const std::string& text) {
 /// Messages for the later question of each pair, by Key(); each pair once.
 using Found = std::map<std::pair<std::size_t, std::size_t>, std::string>;
 
-void FindSameFacts(const std::vector<Profile>& profiles, Found& found) {
+/// Pairs with the same right answer: the same fact asked twice, or the same choices offered.
+void FindSameAnswers(const std::vector<Profile>& profiles, Found& found) {
     std::map<std::string, std::vector<const Profile*>> byAnswer;
     for (const auto& p : profiles) {
         if (!p.answer.empty()) byAnswer[Joined(p.answer)].push_back(&p);
@@ -82,13 +91,20 @@ void FindSameFacts(const std::vector<Profile>& profiles, Found& found) {
             for (std::size_t j = i + 1; j < group.size(); ++j) {
                 const auto& a = *group[i];
                 const auto& b = *group[j];
+                const std::string where = a.question->where.ToString();
+                const std::string right = Quoted(b.question->row.RispostaGiusta);
                 const std::size_t common = Shared(a.words, b.words);
                 const std::size_t all = a.words.size() + b.words.size() - common;
-                if (common * kSameFactDenominator < all * kSameFactNumerator) continue;
-                found[Key(a.index, b.index)] =
-                    "may ask the same as " + a.question->where.ToString() + ": the same answer " +
-                    Quoted(b.question->row.RispostaGiusta) + " and " +
-                    std::to_string(common * 100 / all) + "% of their words in common";
+                const std::size_t choices = Shared(a.wrongAnswers, b.wrongAnswers);
+                if (common * kSameFactDenominator >= all * kSameFactNumerator) {
+                    found[Key(a.index, b.index)] =
+                        "may ask the same as " + where + ": the same answer " + right + " and " +
+                        std::to_string(common * 100 / all) + "% of their words in common";
+                } else if (choices >= kSameChoices) {
+                    found[Key(a.index, b.index)] =
+                        "offers the same choices as " + where + ": the same answer " + right +
+                        " and " + std::to_string(choices) + " of the same wrong answers";
+                }
             }
         }
     }
@@ -136,7 +152,7 @@ std::vector<Problem> FindNearDuplicates(const std::vector<LocatedQuestion>& ques
         profiles.push_back(Make(questions[i], i));
 
     Found found;
-    FindSameFacts(profiles, found);
+    FindSameAnswers(profiles, found);
     FindGiveAways(profiles, found);
 
     std::vector<Problem> warnings;

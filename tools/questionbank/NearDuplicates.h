@@ -13,6 +13,8 @@ namespace quirzo::bank {
 ///   "Un'orchidea" and "Alle orchidee" are the same) and at least 40% of the two questions'
 ///   content words in common (Jaccard similarity of the words of the question text together
 ///   with each wrong answer as one item);
+/// - the same choices offered twice: the same right answer and at least three of the same wrong
+///   answers, so the second time the player knows which one was right;
 /// - one gives the other away: the right answer of one appears in the text of the other, not
 ///   in its own text (as "Falso" does in "Vero o falso: ..."), and the two texts share at
 ///   least two more content words.
