@@ -52,7 +52,7 @@ void CQuiz::AggiornaConteggi() {
     }
 }
 
-void CQuiz::Estrai(const FiltroDomande& filtro) {
+std::optional<Recordset> CQuiz::RigaCasuale(const FiltroDomande& filtro) {
     // Without a category the filter is a run of whole index groups: count and row k come from
     // the group counts, and the same row as Select() with Limit 1 Offset k is read inside its
     // group. A category filter runs the statements themselves.
@@ -60,10 +60,7 @@ void CQuiz::Estrai(const FiltroDomande& filtro) {
     if (perGruppi) AggiornaConteggi();
     const std::int64_t n =
         perGruppi ? gruppi_.Count(filtro) : database_.QueryInteger(filtro.Count());
-    if (n == 0) {
-        Domanda.clear();
-        return;
-    }
+    if (n == 0) return std::nullopt;
     const std::int64_t k = Scegli(n, random_());
     SqlStatement riga;
     if (perGruppi) {
@@ -74,28 +71,43 @@ void CQuiz::Estrai(const FiltroDomande& filtro) {
         riga.Append(" Limit 1 Offset ?", k);
     }
     auto rows = database_.Query(riga);
-    if (rows.Eof()) { // another program changed the rows since they were counted
-        Domanda.clear();
+    if (rows.Eof()) return std::nullopt;
+    return rows;
+}
+
+void CQuiz::Estrai(const FiltroDomande& filtro) {
+    auto rows = RigaCasuale(filtro);
+    if (!rows) {
+        // The counts may not match the table any more (another program changed it between the
+        // count and the read, or a hand-made bank repeats an id): count again from the table
+        // before concluding that no question is left, which ends the game.
         gruppi_.Clear();
+        rows = RigaCasuale(filtro);
+    }
+    if (!rows) {
+        Domanda.clear();
         return;
     }
     const auto& file = database_.File();
-    IdDomandaCorrente = rows.Integer("idDomanda");
-    Domanda = rows.Text("Domanda");
-    NumRisp = Int16(rows.Integer("Num_Risposte"), "Num_Risposte", file);
-    Risposte[0] = rows.Text("RispostaGiusta");
+    IdDomandaCorrente = rows->Integer("idDomanda");
+    Domanda = rows->Text("Domanda");
+    NumRisp = Int16(rows->Integer("Num_Risposte"), "Num_Risposte", file);
+    Risposte[0] = rows->Text("RispostaGiusta");
     for (int j = 1; j <= schema::kMaxWrongAnswers; ++j)
-        Risposte[j] = j < NumRisp ? rows.Text("Risposta" + std::to_string(j)) : std::string();
-    Categoria = rows.Text("Categoria");
-    Difficolta = Int16(rows.Integer("Difficolta"), "Difficolta", file);
-    TipoDomanda = Int16(rows.Integer("TipologiaDomanda"), "TipologiaDomanda", file);
-    const GroupCounts::Group prima{TipoDomanda, rows.Integer("Estratta"), NumRisp, Difficolta};
-    rows.Close();
+        Risposte[j] = j < NumRisp ? rows->Text("Risposta" + std::to_string(j)) : std::string();
+    Categoria = rows->Text("Categoria");
+    Difficolta = Int16(rows->Integer("Difficolta"), "Difficolta", file);
+    TipoDomanda = Int16(rows->Integer("TipologiaDomanda"), "TipologiaDomanda", file);
+    const GroupCounts::Group prima{TipoDomanda, rows->Integer("Estratta"), NumRisp, Difficolta};
+    rows->Close();
 
     // The mark lasts only until the next start, so it need not wait for the disk.
     const int marked = database_.ExecuteTransient(
         SqlStatement("Update TabDomande set Estratta=1 where idDomanda=?", {IdDomandaCorrente}));
-    if (marked == 1 && gruppi_.Loaded()) {
+    if (marked != 1) {
+        // An id that is not a key marked several rows (or none): read the counts afresh.
+        gruppi_.Clear();
+    } else if (gruppi_.Loaded()) {
         auto dopo = prima;
         dopo.estratta = 1;
         gruppi_.Move(prima, dopo);

@@ -75,6 +75,8 @@ public:
 
 private:
     void Estrai(const FiltroDomande& filtro);
+    /// Counts the matching rows and stands on a random one; nothing when none is found.
+    std::optional<Recordset> RigaCasuale(const FiltroDomande& filtro);
     std::int16_t SlotCasuale(std::int16_t nRisp);
     /// Reloads the group counts when another program has changed the file.
     void AggiornaConteggi();

@@ -101,7 +101,8 @@ Cuore partitaConTurni(std::int16_t giocatori) {
     gioco.CreaPartita(giocatori, 6, 5, 30);
     for (std::int16_t i = 1; i <= giocatori; ++i) {
         auto p = std::make_unique<Player>();
-        p->CreaGiocatore("G" + std::to_string(i), i, std::to_string(i));
+        // Appended rather than "G" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) about that.
+        p->CreaGiocatore(std::string("G").append(std::to_string(i)), i, std::to_string(i));
         gioco.giocatore(i, std::move(p));
     }
     return gioco;

@@ -1,6 +1,5 @@
-#include "Tool.h"
-#include "BankFixture.h"
 #include "QuestionFile.h"
+#include "ToolFixture.h"
 #include "questions/CQuiz.h"
 #include "questions/Schema.h"
 
@@ -14,50 +13,6 @@ using namespace quirzo::testing_bank;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFixtures = QUIRZO_FIXTURES;
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-/// A program folder with its settings file and a folder of question sources.
-class Tool : public testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(program_);
-        fs::create_directory(sources_);
-        std::ofstream(program_ / "quirzo.ini") << "# test\ndatabase_password = pantofola\n";
-    }
-
-    Outcome Run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--sources", sources_.string()});
-        std::ostringstream out, err;
-        const int code = bank::RunTool(args, program_, out, err);
-        return {code, out.str(), err.str()};
-    }
-
-    void AddSource(const std::string& name, const std::string& text) {
-        std::ofstream(sources_ / name, std::ios::binary) << text;
-    }
-
-    std::string Listing() const {
-        std::string listing;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_.path()))
-            listing += entry.path().string() + "\n";
-        return listing;
-    }
-
-    TempFolder folder_;
-    fs::path program_ = folder_.path() / "bin";
-    fs::path sources_ = folder_.path() / "questions";
-    fs::path bank_ = program_ / schema::kFileName;
-};
-
-const std::string kHeader = "idDomanda,Categoria,Difficolta,TipologiaDomanda,Num_Risposte,"
-                            "Domanda,RispostaGiusta,Risposta1,Risposta2,Risposta3,Risposta4\n";
 
 TEST_F(Tool, BuildMakesTheBankTheGameOpens) {
     fs::copy_file(kFixtures / "estratto.csv", sources_ / "estratto.csv");
@@ -100,6 +55,42 @@ TEST_F(Tool, RebuildKeepsTheRecordsAndWritesNothingWhenTheQuestionsAreCurrent) {
     EXPECT_EQ(quiz.Domanda, "Una nuova domanda?");
 }
 
+TEST_F(Tool, RebuildWhileTheGameRunsAsksNoQuestionTwice) {
+    std::string questions = kHeader;
+    for (int id = 1; id <= 6; ++id)
+        questions +=
+            std::to_string(id) + ",Prova,1,1,2,Domanda " + std::to_string(id) + "?,Sì,No,,,\n";
+    AddSource("prova.csv", questions);
+    ASSERT_EQ(Run({"build"}).code, 0);
+
+    CQuiz game([] { return 0.0; });
+    game.ApriConnessione({bank_, kPassword});
+    std::vector<std::string> asked;
+    auto draw = [&] {
+        game.EstraiDomanda(2, "", 1, 3, 1, std::nullopt);
+        if (!game.Domanda.empty()) asked.push_back(game.Domanda);
+        return !game.Domanda.empty();
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(draw());
+
+    // While the game runs: one question asked is reworded, one not asked goes, one comes.
+    std::string changed = kHeader + "1,Prova,1,1,2,Domanda 1 riscritta?,Sì,No,,,\n";
+    for (int id = 2; id <= 5; ++id)
+        changed +=
+            std::to_string(id) + ",Prova,1,1,2,Domanda " + std::to_string(id) + "?,Sì,No,,,\n";
+    changed += "7,Prova,1,1,2,Domanda 7?,Sì,No,,,\n";
+    AddSource("prova.csv", changed);
+    const auto rebuilt = Run({"build"});
+    ASSERT_EQ(rebuilt.code, 0) << rebuilt.err;
+
+    while (draw()) {
+        ASSERT_LT(asked.size(), 20u);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"Domanda 1?", "Domanda 2?", "Domanda 3?",
+                                               "Domanda 4?", "Domanda 5?", "Domanda 7?"}));
+}
+
 TEST_F(Tool, BuildWithoutSourcesMakesAnEmptyBankAndWarns) {
     const auto built = Run({"build"});
     ASSERT_EQ(built.code, 0) << built.err;
@@ -123,6 +114,21 @@ TEST_F(Tool, BuildAndValidateRefuseBadSourcesAndWriteNothing) {
             << result.err;
         EXPECT_EQ(Listing(), listing) << command << " wrote something";
     }
+}
+
+TEST_F(Tool, ValidateWarnsOfNearDuplicatesAndStillPasses) {
+    AddSource("storia.csv", kHeader + "1,Storia,1,1,2,In che anno iniziarono le trasmissioni "
+                                      "televisive della RAI?,1954,1950,,,\n");
+    AddSource("tecnologia.csv", kHeader + "2,Tecnologia,1,1,2,In quale anno iniziarono le "
+                                          "trasmissioni televisive della RAI?,1954,1961,,,\n");
+    const auto result = Run({"validate"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.err.find((sources_ / "tecnologia.csv").string() +
+                              ":2: warning: may ask the same as " +
+                              (sources_ / "storia.csv").string() + ":2"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.out.find("no problems found; 1 warning"), std::string::npos) << result.out;
 }
 
 TEST_F(Tool, BadSourcesLeaveAnExistingBankAsItWas) {
@@ -184,69 +190,6 @@ TEST_F(Tool, ImportNumbersTriviaQuestionsAfterTheHighestIdAndRefusesDuplicates) 
     EXPECT_NE(again.err.find("duplicate question"), std::string::npos) << again.err;
     EXPECT_EQ(Listing(), listing);
     EXPECT_EQ(Bytes(sources_ / "estratto.csv"), before);
-}
-
-TEST_F(Tool, ExportGivesBackTheSourceQuestions) {
-    fs::copy_file(kFixtures / "estratto.csv", sources_ / "estratto.csv");
-    ASSERT_EQ(Run({"build"}).code, 0);
-    const auto out = folder_.path() / "export";
-    const auto exported = Run({"export", "--out", out.string()});
-    ASSERT_EQ(exported.code, 0) << exported.err;
-
-    std::vector<bank::LocatedQuestion> back;
-    for (const char* name : {"arte.csv", "geografia.csv", "storia.csv"}) {
-        const auto file = bank::LoadQuestionFile(out / name);
-        EXPECT_TRUE(file.problems.empty()) << name;
-        back.insert(back.end(), file.questions.begin(), file.questions.end());
-    }
-    const auto original = bank::LoadQuestionFile(sources_ / "estratto.csv").questions;
-    ASSERT_EQ(back.size(), original.size());
-    for (const auto& q : original) {
-        const bool found = std::any_of(back.begin(), back.end(),
-                                       [&](const auto& b) { return b.row.SameAs(q.row); });
-        EXPECT_TRUE(found) << q.row.Domanda;
-    }
-}
-
-TEST_F(Tool, StatsCountWhatEachRopeCanDraw) {
-    // Arte: two 4-answer questions of difficulty 1: the 4-answer ropes ask difficulty 2 to 3.
-    fs::copy_file(kFixtures / "estratto.csv", sources_ / "estratto.csv");
-    ASSERT_EQ(Run({"build"}).code, 0);
-    const auto stats = Run({"stats"});
-    ASSERT_EQ(stats.code, 0) << stats.err;
-    std::istringstream lines(stats.out);
-    std::string line;
-    std::vector<std::string> arte1, all;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
-        if (line.starts_with("Arte") && fields.size() == 5 && fields[1] == "1") arte1 = fields;
-        if (line.starts_with("all categories")) all = fields;
-    }
-    EXPECT_EQ(arte1, (std::vector<std::string>{"Arte", "1", "0", "2", "2"})) << stats.out;
-    EXPECT_EQ(all, (std::vector<std::string>{"all", "categories", "1-3", "0", "6", "8"}))
-        << stats.out;
-}
-
-TEST_F(Tool, TopTenListsBothLists) {
-    fs::copy_file(kFixtures / "estratto.csv", sources_ / "estratto.csv");
-    ASSERT_EQ(Run({"build"}).code, 0);
-    {
-        CQuiz quiz([] { return 0.0; });
-        quiz.ApriConnessione({bank_, kPassword});
-        quiz.WriteTopTen("D'Amico", 31, 2, 99);
-        quiz.WriteTopTen("Rossi", 12, 0, 6);
-    }
-    const auto listed = Run({"topten"});
-    ASSERT_EQ(listed.code, 0) << listed.err;
-    const auto rounds = listed.out.find("by rounds");
-    const auto flags = listed.out.find("for flags");
-    ASSERT_NE(rounds, std::string::npos);
-    ASSERT_NE(flags, std::string::npos);
-    const auto rossi = listed.out.find("Rossi");
-    const auto damico = listed.out.find("D'Amico");
-    EXPECT_TRUE(rounds < rossi && rossi < flags) << listed.out;
-    EXPECT_GT(damico, flags) << listed.out;
 }
 
 TEST_F(Tool, UnknownCommandsAndOptionsShowTheUsage) {

@@ -31,8 +31,11 @@ TEST_F(TopTen, AnEmptyTableGivesTwoListsOfEmptyCells) {
 
 TEST_F(TopTen, TheRoundsListHasTheTenBestInDescendingOrder) {
     const std::int16_t scores[] = {5, 40, 12, -3, 0, 33, 7, 21, 18, 2, 60, 9};
-    for (std::int16_t i = 0; i < 12; ++i)
-        ASSERT_TRUE(quiz_.WriteTopTen("P" + std::to_string(i), scores[i], i % 3, 3 + i % 7));
+    for (std::int16_t i = 0; i < 12; ++i) {
+        // Appended rather than "P" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) about that.
+        const std::string nome = std::string("P").append(std::to_string(i));
+        ASSERT_TRUE(quiz_.WriteTopTen(nome, scores[i], i % 3, 3 + i % 7));
+    }
 
     const auto lista = quiz_.ReadTopTen("rounds");
     const char* expected[] = {"60", "40", "33", "21", "18", "12", "9", "7", "5", "2"};

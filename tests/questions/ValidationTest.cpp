@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace quirzo::bank;
 
@@ -144,6 +145,18 @@ TEST(QuestionFile, CategorySlugsAreFileNames) {
     EXPECT_EQ(CategorySlug("Cultura dell'Ottocento"), "cultura-dell-ottocento");
     EXPECT_EQ(CategorySlug("Entertainment: Film"), "entertainment-film");
     EXPECT_EQ(CategorySlug("../.."), "domande");
+}
+
+TEST(QuestionFile, CategoriesWhoseSlugsCollideGetFilesOfTheirOwn) {
+    const std::map<std::string, std::string> expected = {
+        {"Arte", "arte.csv"},     {"Arte 2", "arte-2.csv"}, {"Arte!", "arte-3.csv"},
+        {"arte", "arte-4.csv"},   {"Citta", "citta.csv"},   {"Città", "citta-2.csv"},
+        {"Musica", "musica.csv"}, {"!!!", "domande.csv"},   {"Domande", "domande-2.csv"},
+    };
+    std::set<std::string> categories;
+    for (const auto& entry : expected)
+        categories.insert(entry.first);
+    EXPECT_EQ(CategoryFileNames(categories), expected);
 }
 
 } // namespace

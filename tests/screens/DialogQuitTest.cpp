@@ -105,7 +105,8 @@ TEST_P(DialogQuitHover, TheCaptionUnderTheMouseTurnsYellowAndStaysSo) {
 INSTANTIATE_TEST_SUITE_P(Choices, DialogQuitHover,
                          ::testing::Values(Hover{"LabelAnnulla", Giallo, Arancio, Arancio},
                                            Hover{"LabelRestart", Arancio, Giallo, Arancio},
-                                           Hover{"LabelQuit", Arancio, Arancio, Giallo}));
+                                           Hover{"LabelQuit", Arancio, Arancio, Giallo}),
+                         [](const auto& info) { return std::string(info.param.over); });
 
 TEST_F(DialogQuitTest, AnnullaReturnsWithTornaMenuClearAndTheMusicPlaying) {
     p.writeSound("intro.wav", 500);

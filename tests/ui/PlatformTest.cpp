@@ -43,7 +43,11 @@ TEST_P(ScreenXYRoundTrip, EnteringAndLeavingGivesTheDesktopBack) {
 INSTANTIATE_TEST_SUITE_P(Desktops, ScreenXYRoundTrip,
                          ::testing::Values(GameDisplay::Size{1280, 1024},
                                            GameDisplay::Size{1024, 768},
-                                           GameDisplay::Size{1920, 1080}));
+                                           GameDisplay::Size{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST(ScreenXY, OtherSizesLeaveTheDisplayAlone) {
     FakeDesktop d({1280, 1024});

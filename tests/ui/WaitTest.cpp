@@ -33,7 +33,12 @@ TEST_P(AttendiSteps, SleepsInWholeStepsOfAHundred) {
 INSTANTIATE_TEST_SUITE_P(Requests, AttendiSteps,
                          ::testing::Values(AttendiCase{0, {}}, AttendiCase{-5, {}},
                                            AttendiCase{100, {100}}, AttendiCase{101, {100, 100}},
-                                           AttendiCase{250, {100, 100, 100}}));
+                                           AttendiCase{250, {100, 100, 100}}),
+                         [](const auto& info) {
+                             const int ms = info.param.ms;
+                             std::string name = ms < 0 ? "Minus" : "";
+                             return name + std::to_string(ms < 0 ? -ms : ms) + "ms";
+                         });
 
 TEST_F(WaitTest, AttendiHandlesInputAfterEachSleep) {
     std::vector<Millis> handled;

@@ -21,7 +21,7 @@ SqlStatement InsertStatement() {
         sql += ",Risposta" + std::to_string(j);
         values += ",?";
     }
-    return SqlStatement(sql + ",Estratta) values (" + values + ",0)");
+    return SqlStatement(sql + ",Estratta) values (" + values + ",?)");
 }
 
 std::vector<QuestionRow> SortedById(std::vector<QuestionRow> rows) {
@@ -38,7 +38,8 @@ bool SameQuestions(const std::vector<QuestionRow>& a, const std::vector<Question
 
 } // namespace
 
-void InsertQuestions(Database& database, const std::vector<QuestionRow>& rows) {
+void InsertQuestions(Database& database, const std::vector<QuestionRow>& rows,
+                     const std::set<std::int64_t>& drawn) {
     const SqlStatement insert = InsertStatement();
     for (const auto& row : rows) {
         std::vector<SqlValue> params{row.idDomanda,        row.Categoria,    row.Difficolta,
@@ -46,6 +47,7 @@ void InsertQuestions(Database& database, const std::vector<QuestionRow>& rows) {
                                      row.RispostaGiusta};
         for (std::size_t j = 0; j < schema::kMaxWrongAnswers; ++j)
             params.emplace_back(j < row.Risposte.size() ? row.Risposte[j] : std::string());
+        params.emplace_back(std::int64_t{drawn.contains(row.idDomanda) ? 1 : 0});
         database.Execute(SqlStatement(insert.Sql(), std::move(params)));
     }
 }
@@ -69,6 +71,15 @@ std::vector<QuestionRow> ReadQuestions(Database& database) {
     return rows;
 }
 
+std::set<std::int64_t> DrawnIds(Database& database) {
+    std::set<std::int64_t> ids;
+    for (auto rs =
+             database.Query(SqlStatement("Select idDomanda From TabDomande Where Estratta<>0"));
+         !rs.Eof(); rs.MoveNext())
+        ids.insert(rs.Integer("idDomanda"));
+    return ids;
+}
+
 std::int64_t CountTopTen(Database& database) {
     return database.QueryCount(SqlStatement("Select * From TopTen"));
 }
@@ -90,8 +101,12 @@ BuildOutcome BuildBank(const std::filesystem::path& file, const std::string& pas
             return outcome;
         }
         Database::Transaction transaction(database);
+        // The game may have the bank open. The questions it has drawn in this run keep their
+        // mark, so that none of them is asked twice; the transaction keeps the game from
+        // marking one between this read and the rewrite.
+        const auto drawn = DrawnIds(database);
         database.Execute(SqlStatement("Delete From TabDomande"));
-        InsertQuestions(database, rows);
+        InsertQuestions(database, rows, drawn);
         transaction.Commit();
         outcome.kind = BuildOutcome::Kind::Replaced;
         return outcome;

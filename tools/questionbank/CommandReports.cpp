@@ -36,18 +36,34 @@ constexpr Rope kRopes[] = {
     {"ropes 1,5: 4 ans", 4, 2}, {"ropes 2,4: 3 ans", 3, 1}, {"rope 3: 2 ans", 2, 1}};
 constexpr std::int16_t kMaxDifficulty = 3;
 
+constexpr const char* kNoRecords = "  No records.\n";
+
 /// Questions a rope can draw in a fresh run, for a category (empty: all) and a difficulty
 /// range: those not drawn yet plus those the last run marked.
 std::int64_t Drawable(Database& database, const Rope& rope, const std::string& category,
                       std::int16_t low, std::int16_t high) {
     low = std::max(low, rope.minDifficulty);
-    if (low > high) return 0;
     std::int64_t total = 0;
     for (std::int16_t estratta : {0, 1}) {
         const FiltroDomande filtro{rope.answers, category, low, high, 1, estratta};
         total += database.QueryCount(filtro.Select());
     }
     return total;
+}
+
+/// How many questions a written file gives back when it is read as the importer reads it.
+std::size_t QuestionsIn(const std::filesystem::path& file) {
+    const auto written = LoadQuestionFile(file);
+    return written.problems.empty() ? written.questions.size() : 0;
+}
+
+/// Exit code of an export: 1, with a message, when the files do not give every question back.
+int Compare(std::size_t written, std::size_t inBank, const std::filesystem::path& where,
+            std::ostream& err) {
+    if (written == inBank) return 0;
+    err << "export: the bank holds " << inBank << " questions but only " << written
+        << " could be read back from " << where.string() << "\n";
+    return 1;
 }
 
 std::string Cell(const std::string& text, int width) {
@@ -71,19 +87,31 @@ int CommandExport(const ToolOptions& options, std::ostream& out, std::ostream& e
     const auto rows = ReadQuestions(database);
     if (options.out.extension() == ".csv") {
         WriteFileAtomically(options.out, QuestionCsv(rows));
-        out << "Exported " << rows.size() << " questions to " << options.out.string() << ".\n";
-        return 0;
+        const std::size_t written = QuestionsIn(options.out);
+        out << "Exported " << written << " questions to " << options.out.string() << ".\n";
+        return Compare(written, rows.size(), options.out, err);
     }
     std::map<std::string, std::vector<QuestionRow>> byCategory;
     for (const auto& row : rows)
         byCategory[row.Categoria].push_back(row);
+    std::set<std::string> categories;
+    for (const auto& entry : byCategory)
+        categories.insert(entry.first);
+    const auto fileNames = CategoryFileNames(categories);
+
     std::filesystem::create_directories(options.out);
+    std::size_t total = 0;
     for (const auto& [category, group] : byCategory) {
-        const auto file = options.out / (CategorySlug(category) + ".csv");
+        const auto file = options.out / fileNames.at(category);
         WriteFileAtomically(file, QuestionCsv(group));
-        out << "Exported " << group.size() << " questions to " << file.string() << ".\n";
+        const std::size_t written = QuestionsIn(file);
+        out << "Exported " << written << (written == 1 ? " question" : " questions") << " of \""
+            << category << "\" to " << file.string() << ".\n";
+        total += written;
     }
-    return 0;
+    out << "Exported " << total << " questions of " << byCategory.size() << " categories into "
+        << options.out.string() << ".\n";
+    return Compare(total, rows.size(), options.out, err);
 }
 
 int CommandStats(const ToolOptions& options, std::ostream& out, std::ostream&) {
@@ -93,7 +121,9 @@ int CommandStats(const ToolOptions& options, std::ostream& out, std::ostream&) {
          !rows.Eof(); rows.MoveNext())
         categories.insert(rows.Text("Categoria"));
 
-    out << "Questions each rope can draw in one run (type 1), by category and difficulty:\n\n";
+    out << "Questions each rope can draw in one run (type 1), by category and difficulty.\n"
+        << "Ropes 1 and 5 ask 4-answer questions of difficulty 2 to 3 only; \"-\" marks a "
+           "difficulty a rope never asks.\n\n";
     out << Cell("category", 28) << Cell("diff", 6);
     for (const auto& rope : kRopes)
         out << std::setw(18) << rope.label;
@@ -101,12 +131,17 @@ int CommandStats(const ToolOptions& options, std::ostream& out, std::ostream&) {
     for (const auto& category : categories) {
         for (std::int16_t d = 1; d <= kMaxDifficulty; ++d) {
             out << Cell(category, 28) << Cell(std::to_string(d), 6);
-            for (const auto& rope : kRopes)
-                out << std::setw(18) << Drawable(database, rope, category, d, d);
+            for (const auto& rope : kRopes) {
+                if (d < rope.minDifficulty) {
+                    out << std::setw(18) << "-";
+                } else {
+                    out << std::setw(18) << Drawable(database, rope, category, d, d);
+                }
+            }
             out << "\n";
         }
     }
-    out << Cell("all categories", 28) << Cell("1-3", 6);
+    out << Cell("all categories", 28) << Cell("any", 6);
     for (const auto& rope : kRopes)
         out << std::setw(18) << Drawable(database, rope, "", 1, kMaxDifficulty);
     out << "\n\nTotal questions in the bank: "
@@ -131,6 +166,7 @@ int CommandTopTen(const ToolOptions& options, std::ostream& out, std::ostream&) 
                 << rows.Text("score") << std::setw(10) << rows.Text("rounds") << "  flags "
                 << rows.Text("flags") << "\n";
         }
+        if (n == 0) out << kNoRecords;
         return 0;
     }
     const struct {
@@ -143,10 +179,12 @@ int CommandTopTen(const ToolOptions& options, std::ostream& out, std::ostream&) 
     for (const auto& list : lists) {
         header(list.title, list.third);
         const auto table = topten::Leggi(database, list.fl);
-        for (std::size_t i = 0; i < 10 && !table[i][0].empty(); ++i) {
+        std::size_t i = 0;
+        for (; i < 10 && !table[i][0].empty(); ++i) {
             out << std::setw(3) << i + 1 << "  " << Cell(table[i][0], 28) << std::setw(8)
                 << table[i][1] << std::setw(10) << table[i][list.column] << "\n";
         }
+        if (i == 0) out << kNoRecords;
         out << "\n";
     }
     return 0;

@@ -1,5 +1,6 @@
 // The commands that read the question files: build, validate, import.
 #include "BankFile.h"
+#include "NearDuplicates.h"
 #include "OpenTrivia.h"
 #include "QuestionFile.h"
 #include "Sources.h"
@@ -71,9 +72,17 @@ int CommandValidate(const ToolOptions& options, std::ostream& out, std::ostream&
     auto problems = Concat(sources.problems, Validate(sources.questions));
     if (!options.fonts.empty())
         problems = Concat(problems, CheckTextFit(sources.questions, options.fonts));
+    const auto warnings = FindNearDuplicates(sources.questions);
+    for (const auto& warning : warnings)
+        err << warning.where.ToString() << ": warning: " << warning.message << "\n";
     if (!problems.empty()) return ReportProblems(problems, err);
     out << sources.questions.size() << " questions in " << files.size()
-        << " files: no problems found.\n";
+        << " files: no problems found";
+    if (!warnings.empty())
+        out << "; " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings")
+            << " about questions that repeat "
+            << "or give away one another, to look at";
+    out << ".\n";
     return 0;
 }
 

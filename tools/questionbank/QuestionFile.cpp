@@ -198,4 +198,18 @@ std::string CategorySlug(const std::string& category) {
     return slug.empty() ? "domande" : slug;
 }
 
+std::map<std::string, std::string> CategoryFileNames(const std::set<std::string>& categories) {
+    std::map<std::string, std::string> names;
+    std::set<std::string> taken;
+    for (const auto& category : categories) {
+        const std::string slug = CategorySlug(category);
+        std::string name = slug + ".csv";
+        for (int n = 2; taken.contains(name); ++n)
+            name = slug + "-" + std::to_string(n) + ".csv";
+        taken.insert(name);
+        names.emplace(category, name);
+    }
+    return names;
+}
+
 } // namespace quirzo::bank

@@ -3,6 +3,8 @@
 #include "QuestionRow.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +40,10 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& c
 
 /// The file name used for a category: lower-case ASCII, accents dropped, spaces as '-'.
 std::string CategorySlug(const std::string& category);
+
+/// A distinct file name ending in ".csv" for each category. Categories whose slugs are the same
+/// ("Arte", "arte", "Arte!"; "Città", "Citta") are numbered in name order: "arte.csv",
+/// "arte-2.csv", "arte-3.csv".
+std::map<std::string, std::string> CategoryFileNames(const std::set<std::string>& categories);
 
 } // namespace quirzo::bank

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quirzo::bank {
@@ -38,6 +39,11 @@ struct LocatedQuestion {
 
 /// A problem found in the sources, reported as "file:line: message".
 struct Problem {
+    // Built by a constructor: GCC 12 at -O3 takes the nested temporaries of an aggregate
+    // `{{file, line}, message}` for uninitialized and warns (falsely) at every such call.
+    Problem(SourceLine where, std::string message)
+        : where(std::move(where)), message(std::move(message)) {}
+
     SourceLine where;
     std::string message;
     std::string ToString() const { return where.ToString() + ": " + message; }

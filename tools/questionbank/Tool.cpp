@@ -17,11 +17,13 @@ constexpr const char* kUsage =
 Commands:
   build                 make the bank from the question files; an existing bank keeps its
                         top-ten records, and is not written when its questions are current
-  validate [FILE...]    check the question files (all of --sources when none is given)
+  validate [FILE...]    check the question files (all of --sources when none is given);
+                        warns of questions that repeat or give away one another
   import FILE...        add questions from CSV files in the repository's format or from Open
                         Trivia Database JSON files to the question files of --sources
   export --out PATH     write the bank's questions as CSV: one file per category into a
-                        folder, or all in one file when PATH ends in .csv
+                        folder (categories whose names make the same file name get files
+                        numbered -2, -3, ...), or all in one file when PATH ends in .csv
   stats                 how many questions each rope can draw, by category and difficulty
   topten                the records of the rounds list and the flags list
 
