@@ -33,7 +33,7 @@ public:
     void writeQuestionBank();
 
     std::filesystem::path folder;
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     Display display;
     VirtualClock clock;
     ScriptedEventSource events{clock};

@@ -56,7 +56,7 @@ TEST(ScreenXY, OtherSizesLeaveTheDisplayAlone) {
 }
 
 TEST(Display, TheGameDisplayCoversTheDesktopFullScreenAndLeavesItHidden) {
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     Display display(Display::Options{false});
     const auto flags = [&] { return SDL_GetWindowFlags(display.window()); };
     EXPECT_TRUE(flags() & SDL_WINDOW_HIDDEN);
@@ -73,7 +73,7 @@ TEST(Display, TheGameDisplayCoversTheDesktopFullScreenAndLeavesItHidden) {
 }
 
 TEST(SdlInput, ClicksInTheLetterboxBarsAreDropped) {
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     // 1280 x 768: the canvas keeps its shape with 128-pixel bars left and right.
     Display display(Display::Options{true, 1280, 768});
     display.enterGameDisplay();
@@ -163,7 +163,7 @@ TEST_F(SoundTest, ANewSoundOrStopEndsTheLoopButTheBeepDoesNot) {
 }
 
 TEST(Fonts, EveryFaceTheScreensNameOpensFromTheProgramFolder) {
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     Fonts fonts(QUIRZO_TEST_FONTS_DIR);
     for (const char* face : {"Eight Track", "Arial", "MS Sans Serif", "Arial Black", "Tahoma"})
         for (bool bold : {false, true}) {
