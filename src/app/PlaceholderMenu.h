@@ -15,8 +15,9 @@ public:
 
     void Form_KeyPress(int& KeyAscii) override;
 
-    Label Ombra{this, "Ombra", {1260, 6060, 12960, 2400}};
-    Label Avviso{this, "Avviso", {1200, 6000, 12960, 2400}};
+    // Inside the panel of the menu's background (pixels 328 to 696 across, 360 to 732 down).
+    Label Ombra{this, "Ombra", {5310, 7110, 5160, 3300}};
+    Label Avviso{this, "Avviso", {5250, 7050, 5160, 3300}};
 
 private:
     GameModule& modulo_;

@@ -15,7 +15,7 @@ int Fonts::pixels(double points) {
 }
 
 Fonts::Face Fonts::faceFor(const std::string& face, bool bold) {
-    if (face == "Eight Track") return {"StayPuft.ttf", bold};
+    if (face == "Eight Track") return {"YanoneKaffeesatz-Bold.otf", bold};
     if (face == "Arial" || face == "MS Sans Serif")
         return {bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf", false};
     if (face == "Arial Black") return {"Lato-Black.ttf", false};

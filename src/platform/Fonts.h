@@ -21,7 +21,8 @@ struct TextFont {
 
 /// The fonts of the game, opened from the program's "fonts" folder (the build copies them
 /// there from Debian's font packages) by the names the screens use:
-///   "Eight Track"             StayPuft (a 1970s display face with the Italian accents)
+///   "Eight Track"             Yanone Kaffeesatz Bold: a condensed display face, so the
+///                             captions fit the narrow boxes of the screens at their sizes
 ///   "Arial", "MS Sans Serif"  Liberation Sans, regular and bold
 ///   "Arial Black"             Lato Black
 ///   "Tahoma"                  Wine's Tahoma, regular and bold

@@ -54,6 +54,54 @@ std::vector<std::string> WrapLines(TTF_Font* font, std::string_view text, int wi
     return lines;
 }
 
+namespace {
+
+bool fits(TTF_Font* face, const std::vector<std::string>& lines, int width, int height) {
+    const int rows = std::max(1, height / std::max(1, TTF_FontLineSkip(face)));
+    if (static_cast<int>(lines.size()) > rows) return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return TextWidth(face, l) <= width; });
+}
+
+int widest(TTF_Font* face, const std::vector<std::string>& lines) {
+    int w = 0;
+    for (const auto& l : lines)
+        w = std::max(w, TextWidth(face, l));
+    return w;
+}
+
+} // namespace
+
+FittedText FitText(Fonts& fonts, const TextFont& font, std::string_view text, int width, int height,
+                   bool wrap) {
+    FittedText fitted{font, fonts.get(font), {}};
+    fitted.lines = WrapLines(fitted.face, text, width, wrap);
+    if (fits(fitted.face, fitted.lines, width, height)) return fitted;
+
+    // Sizes go down in whole pixels, starting from the size the widest line asks for, so a
+    // caption that is a little too wide takes one or two tries.
+    const int nominal = Fonts::pixels(font.size);
+    const int smallest = std::max(1, nominal / 2);
+    int px = nominal - 1;
+    if (const int w = widest(fitted.face, fitted.lines); w > width && !wrap)
+        px = std::min(px, nominal * width / w);
+    for (px = std::max(px, smallest); px >= smallest; --px) {
+        TextFont smaller = font;
+        smaller.size = px * 3.0 / 4.0;
+        TTF_Font* face = fonts.get(smaller);
+        auto lines = WrapLines(face, text, width, wrap);
+        const bool ok = fits(face, lines, width, height);
+        fitted = {smaller, face, std::move(lines)};
+        if (ok) break;
+    }
+    return fitted;
+}
+
+int LinesHeight(TTF_Font* font, std::size_t count) {
+    if (count == 0) return 0;
+    return static_cast<int>(count - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+}
+
 SurfacePtr RenderLines(TTF_Font* font, const std::vector<std::string>& lines, int width, int height,
                        Colour colour, Alignment alignment, const Colour* background, int firstLine,
                        int indent) {
