@@ -74,25 +74,42 @@ int widest(TTF_Font* face, const std::vector<std::string>& lines) {
 
 FittedText FitText(Fonts& fonts, const TextFont& font, std::string_view text, int width, int height,
                    bool wrap) {
-    FittedText fitted{font, fonts.get(font), {}};
-    fitted.lines = WrapLines(fitted.face, text, width, wrap);
+    const auto layout = [&](const TextFont& f) {
+        FittedText t{f, fonts.get(f), {}};
+        t.lines = WrapLines(t.face, text, width, wrap);
+        return t;
+    };
+    FittedText fitted = layout(font);
     if (fits(fitted.face, fitted.lines, width, height)) return fitted;
 
-    // Sizes go down in whole pixels, starting from the size the widest line asks for, so a
-    // caption that is a little too wide takes one or two tries.
+    // Sizes go in whole pixels. For a caption of one row the search starts where its widest
+    // line would just fit, so a caption a little too wide takes two or three tries; a text of
+    // several rows starts one pixel down. Then it climbs while the next size still fits, or
+    // goes down until one does.
     const int nominal = Fonts::pixels(font.size);
     const int smallest = std::max(1, nominal / 2);
-    int px = nominal - 1;
-    if (const int w = widest(fitted.face, fitted.lines); w > width && !wrap)
-        px = std::min(px, nominal * width / w);
-    for (px = std::max(px, smallest); px >= smallest; --px) {
-        TextFont smaller = font;
-        smaller.size = px * 3.0 / 4.0;
-        TTF_Font* face = fonts.get(smaller);
-        auto lines = WrapLines(face, text, width, wrap);
-        const bool ok = fits(face, lines, width, height);
-        fitted = {smaller, face, std::move(lines)};
-        if (ok) break;
+    const auto atPixels = [&](int px) {
+        TextFont f = font;
+        f.size = px * 3.0 / 4.0;
+        return layout(f);
+    };
+    const bool oneRow = !wrap || height < 2 * TTF_FontLineSkip(fitted.face);
+    const int need = oneRow ? widest(fitted.face, WrapLines(fitted.face, text, width, false)) : 0;
+    int px = need > width ? nominal * width / need : nominal - 1;
+    px = std::clamp(px, smallest, nominal - 1);
+    fitted = atPixels(px);
+    if (fits(fitted.face, fitted.lines, width, height)) {
+        while (px + 1 < nominal) {
+            FittedText larger = atPixels(px + 1);
+            if (!fits(larger.face, larger.lines, width, height)) break;
+            fitted = std::move(larger);
+            ++px;
+        }
+        return fitted;
+    }
+    while (px > smallest) {
+        fitted = atPixels(--px);
+        if (fits(fitted.face, fitted.lines, width, height)) break;
     }
     return fitted;
 }
