@@ -1,7 +1,9 @@
 // Start-up of the game. The main menu is not built yet: the program opens the game display
 // on the menu's background with a note saying so, and Esc brings up the quit dialog.
 #include "PlaceholderMenu.h"
+#include "shell/DialogErrore.h"
 #include "shell/GameModule.h"
+#include "shell/StartupCheck.h"
 
 #include "platform/Display.h"
 #include "platform/MissingFile.h"
@@ -10,8 +12,6 @@
 #include "ui/App.h"
 #include "ui/ExitGame.h"
 #include "ui/RealPlatform.h"
-
-#include <SDL.h>
 
 #include <iostream>
 #include <string>
@@ -22,18 +22,8 @@ namespace {
 constexpr const char* Usage = "usage: quirzo [--windowed]\n"
                               "  --windowed  play in a 1024 x 768 window instead of full screen\n";
 
-/// Tells the player in Italian (a message box, when there is a desktop to show it on) and
-/// the command line in English.
-void report(const std::string& italian, const std::string& english) {
-    std::cerr << "quirzo: " << english << "\n";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quirzo'", italian.c_str(), nullptr);
-}
-
-int run(bool windowed) {
+int play(quirzo::App& app, const std::filesystem::path& folder) {
     using namespace quirzo;
-    const auto folder = ProgramFolder();
-    RealPlatform platform(folder, Display::Options{windowed});
-    App& app = platform.app;
     GameModule modulo(app);
     // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
@@ -42,6 +32,34 @@ int run(bool windowed) {
     PlaceholderMenu menu(modulo);
     app.showModal(menu);
     return 0;
+}
+
+int run(bool windowed) {
+    using namespace quirzo;
+    const auto folder = ProgramFolder();
+    RealPlatform platform(folder, Display::Options{windowed});
+    App& app = platform.app;
+    // Every error is told to the player on the game's display, in Italian, after the
+    // screens and the database have been closed by their owners; stderr has it in English.
+    try {
+        if (const auto files = StartupCheck::Run(folder); !files.allFound()) {
+            TellThePlayer(app, files.Italian(), files.English(), !files.canStart());
+            if (!files.canStart()) return 1;
+        }
+        return play(app, folder);
+    } catch (const ExitGame&) {
+        return 0;
+    } catch (const MissingFile& e) {
+        TellThePlayer(app, e.italianMessage(), e.what());
+    } catch (const DatabaseError& e) {
+        TellThePlayer(app, e.what(), e.English());
+    } catch (const std::exception& e) {
+        TellThePlayer(app,
+                      std::string("Si è verificato un errore e il gioco non può continuare:\n") +
+                          e.what(),
+                      e.what());
+    }
+    return 1;
 }
 
 } // namespace
@@ -60,19 +78,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Every error ends the program here, after the display and the database have been
-    // closed by their owners.
+    // Without a screen (no display, no window) nothing can be shown: the line on stderr is
+    // the only report.
     try {
         return run(windowed);
-    } catch (const quirzo::ExitGame&) {
-        return 0;
-    } catch (const quirzo::MissingFile& e) {
-        report(e.italianMessage(), e.what());
-    } catch (const quirzo::DatabaseError& e) {
-        report(e.what(), e.English());
     } catch (const std::exception& e) {
-        report(std::string("Si è verificato un errore e il gioco non può continuare:\n") + e.what(),
-               e.what());
+        std::cerr << "quirzo: " << e.what() << "\n";
     }
     return 1;
 }
