@@ -43,8 +43,10 @@ int run(bool windowed) {
     // screens and the database have been closed by their owners; stderr has it in English.
     try {
         if (const auto files = StartupCheck::Run(folder); !files.allFound()) {
-            TellThePlayer(app, files.Italian(), files.English(), !files.canStart());
+            const bool seen =
+                TellThePlayer(app, files.Italian(), files.English(), !files.canStart());
             if (!files.canStart()) return 1;
+            if (!seen) return 0;
         }
         return play(app, folder);
     } catch (const ExitGame&) {

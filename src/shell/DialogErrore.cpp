@@ -62,7 +62,7 @@ void DialogErrore::LabelOK_Click() {
     Unload();
 }
 
-void TellThePlayer(App& app, const std::string& italiano, const std::string& english, bool fatale) {
+bool TellThePlayer(App& app, const std::string& italiano, const std::string& english, bool fatale) {
     std::cerr << "quirzo: " << english << "\n";
     // What was set for a game that is no longer there must not run while the message shows.
     app.onQuitRequest = nullptr;
@@ -71,10 +71,13 @@ void TellThePlayer(App& app, const std::string& italiano, const std::string& eng
         DialogErrore dialog(app, italiano, fatale);
         app.display().enterGameDisplay();
         app.showModal(dialog);
+        return true;
     } catch (const ExitGame&) {
         // The window was closed: the message has been seen, or never will be.
+        return false;
     } catch (const std::exception& e) {
         std::cerr << "quirzo: the message cannot be shown on screen either: " << e.what() << "\n";
+        return !fatale;
     }
 }
 

@@ -36,8 +36,9 @@ private:
 
 /// Shows @p italiano in a `DialogErrore` over whatever the game shows, with the game display
 /// entered, and waits for the player; writes @p english on stderr first. When the message
-/// cannot be drawn either, stderr says so. Returns when the player has closed it.
-void TellThePlayer(App& app, const std::string& italiano, const std::string& english,
+/// cannot be drawn either, stderr says so. Returns when the player has closed it: false when
+/// that was by closing the window (or by SIGINT or SIGTERM), which ends the game.
+bool TellThePlayer(App& app, const std::string& italiano, const std::string& english,
                    bool fatale = true);
 
 } // namespace quirzo

@@ -31,7 +31,7 @@ TEST(DialogErrore, WaitsForOkOnTheGameDisplayAndWritesEnglishOnStderr) {
         [&] { EXPECT_EQ(dialog(p.app)->LabelOK.ForeColor, Rgb(255, 255, 0)); });
     p.user.click("LabelOK");
     ::testing::internal::CaptureStderr();
-    TellThePlayer(p.app, "Manca il file ardm.que.", "ardm.que is missing");
+    EXPECT_TRUE(TellThePlayer(p.app, "Manca il file ardm.que.", "ardm.que is missing"));
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(seen);
     EXPECT_EQ(p.app.depth(), 0u);
@@ -60,7 +60,7 @@ TEST(DialogErrore, ClosingTheWindowEndsItWithoutRunningWhatTheGameHadSet) {
     p.app.onQuitRequest = [&] { gameQuit = true; }; // left over from a game that failed
     p.events.add(0, InputEvent{InputEvent::Kind::Quit, 0, 0, 0, 0, {}});
     ::testing::internal::CaptureStderr();
-    TellThePlayer(p.app, "Messaggio", "message");
+    EXPECT_FALSE(TellThePlayer(p.app, "Messaggio", "message", false)) << "the game ends";
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(gameQuit);
     EXPECT_EQ(p.app.depth(), 0u);
