@@ -102,6 +102,49 @@ TEST(SdlInput, ClicksInTheLetterboxBarsAreDropped) {
     EXPECT_FALSE(events.poll());
 }
 
+TEST(SdlInput, TheEventThatEndsAWaitIsTheNextOneTaken) {
+    SdlSystem sdl{"dummy"};
+    VirtualClock clock;
+    SdlEventSource events(clock);
+    while (events.poll()) {
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    events.wait(std::nullopt);
+    events.wait(clock.now() + 50); // a second wait must not swallow the one held
+    auto e = events.poll();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, InputEvent::Kind::Key);
+    EXPECT_EQ(e->key, 27);
+    EXPECT_FALSE(events.poll());
+}
+
+struct Driver {
+    const char* driver;
+    const char* requested;
+    bool allowed;
+};
+
+class VideoDrivers : public ::testing::TestWithParam<Driver> {};
+
+TEST_P(VideoDrivers, TheOffScreenOnesOnlyWhenAskedForByName) {
+    const Driver d = GetParam();
+    EXPECT_EQ(SdlSystem::DriverAllowed(d.driver, d.requested), d.allowed)
+        << d.driver << " asked for " << (d.requested ? d.requested : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VideoDrivers,
+    ::testing::Values(Driver{"x11", nullptr, true}, Driver{"wayland", "", true},
+                      Driver{"x11", "x11", true}, Driver{"offscreen", nullptr, false},
+                      Driver{"offscreen", "", false}, Driver{"dummy", nullptr, false},
+                      Driver{"dummy", "dummy", true}, Driver{"offscreen", "offscreen", true},
+                      Driver{"offscreen", "x11,offscreen", true},
+                      Driver{"offscreen", "dummy", false}, Driver{"dummy", "dummyx", false},
+                      Driver{"", nullptr, false}));
+
 TEST(SdlInput, KeysAndTypedTextArriveAsTheScreensSeeThem) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
