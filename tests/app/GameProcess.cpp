@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -60,6 +61,11 @@ void GameProcess::start(const std::vector<std::string>& environment) {
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
     std::vector<std::string> env = environment;
+    // A game built with the sanitizers reads their settings (the leak suppressions of the
+    // system's libraries) from the environment the tests run in.
+    for (const char* sanitizer : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(sanitizer))
+            env.push_back(std::string(sanitizer) + "=" + value);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());

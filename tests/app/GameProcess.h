@@ -19,7 +19,8 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    /// Starts the game with @p environment ("NAME=value") and nothing else.
+    /// Starts the game with @p environment ("NAME=value") and, of the test's own, only the
+    /// sanitizers' settings.
     void start(const std::vector<std::string>& environment);
     /// Waits until the game has taken SIGINT and SIGTERM for itself, which it does before
     /// it opens its window; false if it ended or @p ms went by first.
