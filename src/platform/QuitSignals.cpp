@@ -5,13 +5,33 @@
 #include <pthread.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace quirzo {
+
+namespace {
+
+std::atomic<bool> watching{false};
+sigset_t watched;
+
+/// A program the game starts (the browser, from the credits) must not inherit the blocked
+/// signals: SDL starts it with fork and exec, so the child gets them back right after fork.
+void unblockInChild() {
+    if (watching) pthread_sigmask(SIG_UNBLOCK, &watched, nullptr);
+}
+
+} // namespace
 
 QuitSignals::QuitSignals() {
     sigemptyset(&signals_);
     sigaddset(&signals_, SIGINT);
     sigaddset(&signals_, SIGTERM);
+    static std::once_flag registered;
+    std::call_once(registered, [this] {
+        watched = signals_;
+        pthread_atfork(nullptr, nullptr, unblockInChild);
+    });
+    watching = true;
     pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
     // SDL's own handlers would never run with the signals blocked; say so to SDL as well.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -22,6 +42,7 @@ QuitSignals::~QuitSignals() {
     stopping_ = true;
     pthread_kill(thread_.native_handle(), SIGTERM);
     thread_.join();
+    watching = false;
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 

@@ -14,7 +14,8 @@ namespace quirzo {
 /// thread started after it (make it before SDL and the sound start theirs), and waits for
 /// them in a thread of its own. The first signal is a request the event loop takes as the
 /// window system's "quit": the game leaves as "Esci dal Gioco" does. A second one ends the
-/// process at once, for a game that does not get round to leaving.
+/// process at once, for a game that does not get round to leaving. Programs the game starts
+/// get the signals unblocked. One at a time.
 class QuitSignals {
 public:
     QuitSignals();

@@ -2,10 +2,14 @@
 #include "TestPlatform.h"
 
 #include "platform/MissingFile.h"
+#include "platform/QuitSignals.h"
 #include "platform/ScreenXY.h"
 #include "platform/SdlEventSource.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quirzo::testing {
 namespace {
@@ -203,6 +207,30 @@ TEST_F(SoundTest, ANewSoundOrStopEndsTheLoopButTheBeepDoesNot) {
     p.sound.stop();
     EXPECT_EQ(p.sound.looping(), "");
     EXPECT_FALSE(Mix_Playing(0));
+}
+
+bool blocked(int signal) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, signal) == 1;
+}
+
+TEST(QuitSignals, AreTheGamesWhileItLivesButNotThoseOfTheProgramsItStarts) {
+    ASSERT_FALSE(blocked(SIGTERM));
+    {
+        QuitSignals signals;
+        EXPECT_TRUE(blocked(SIGTERM));
+        EXPECT_TRUE(blocked(SIGINT));
+        EXPECT_FALSE(signals.takeRequest());
+        // A child started with fork, as SDL starts the browser, tells by its exit code.
+        const pid_t child = fork();
+        if (child == 0) _exit(blocked(SIGTERM) || blocked(SIGINT) ? 1 : 0);
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child has them blocked";
+    }
+    EXPECT_FALSE(blocked(SIGTERM)) << "given back";
+    EXPECT_FALSE(blocked(SIGINT));
 }
 
 TEST(Fonts, EveryFaceTheScreensNameOpensFromTheProgramFolder) {
