@@ -1,6 +1,6 @@
-// Start-up of the game. The main menu is not built yet: the program opens the game display
-// on the menu's background with a note saying so, and Esc brings up the quit dialog.
-#include "PlaceholderMenu.h"
+// Start-up of the game: the check of its files, the game display, the question bank, then
+// the main menu, which runs until the player leaves the game.
+#include "menu/Form1.h"
 #include "shell/DialogErrore.h"
 #include "shell/GameModule.h"
 #include "shell/StartupCheck.h"
@@ -29,7 +29,7 @@ int play(quirzo::App& app, const std::filesystem::path& folder) {
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
     modulo.Initialize();
     modulo.Load(folder);
-    PlaceholderMenu menu(modulo);
+    Form1 menu(modulo);
     app.showModal(menu);
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the quit dialog in the real program under Xvfb at 1024 x 768, the way a player would:
-# Esc on the start screen, the mouse over "Menu Principale", then a click on "Esci dal Gioco".
+# Esc on the main menu (after a first Esc has closed the credits shown at start), the mouse over
+# "Menu Principale", then a click on "Esci dal Gioco".
 # Takes a screenshot at each step into the given folder and checks that the program ends.
 #   tools/look/quit-dialog-under-xvfb.sh [build folder, default build] [shots folder, default /tmp]
 set -euo pipefail
@@ -15,6 +16,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     ./quirzo & game=$!
     sleep 2
     import -window root "$shots/quirzo-1-start.png"
+    xdotool key Escape
+    sleep 1
     xdotool key Escape
     sleep 1
     # "Menu Principale" and "Esci dal Gioco": centres of their captions on the 1024 x 768 canvas.

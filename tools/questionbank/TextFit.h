@@ -7,11 +7,11 @@
 
 namespace quirzo::bank {
 
-/// Checks that every question and every answer fits its label on the question screen, measured
-/// with the real font: the question label is 11535 x 2535 twips in Tahoma 26.25 pt bold, an
-/// answer label 4935 x 1455 twips in Tahoma 21.75 pt bold, both wrapping at spaces (15 twips
-/// to a pixel, pt x 4 / 3 pixels). Needs tahomabd.ttf in `fontFolder`; when it cannot be
-/// loaded that is one problem, and the other checks are unaffected.
+/// Checks that every question and every answer shows whole in its label on the question
+/// screen: laid out exactly as the screen lays it out, in the screen's own boxes and fonts
+/// (question_screen/QuestionTextBoxes.h), with every letter in the font. The fonts are read
+/// from `fontFolder` by the game's font names; when one cannot be loaded that is one problem,
+/// and the other checks are unaffected.
 std::vector<Problem> CheckTextFit(const std::vector<LocatedQuestion>& questions,
                                   const std::filesystem::path& fontFolder);
 
