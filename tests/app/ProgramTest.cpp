@@ -67,7 +67,10 @@ TEST_P(Signals, EndTheIdleGameCleanlyAndNothingPilesUpInTheEventQueue) {
     EXPECT_LE(most, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, Signals, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(TermAndInt, Signals, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
 
 TEST(Program, AMissingPictureIsToldOnScreenUntilThePlayerLeaves) {
     GameProcess game({"Immagini/Schermi/jolly.gif"});

@@ -51,8 +51,13 @@ TEST_P(DialogErroreKeys, CloseIt) {
     EXPECT_EQ(p.app.depth(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EnterEscSpace, DialogErroreKeys,
-                         ::testing::Values(SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE));
+INSTANTIATE_TEST_SUITE_P(Keys, DialogErroreKeys,
+                         ::testing::Values(SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE),
+                         [](const auto& info) {
+                             return std::string(info.param == SDLK_RETURN   ? "Enter"
+                                                : info.param == SDLK_ESCAPE ? "Esc"
+                                                                            : "Space");
+                         });
 
 TEST(DialogErrore, ClosingTheWindowEndsItWithoutRunningWhatTheGameHadSet) {
     TestPlatform p;

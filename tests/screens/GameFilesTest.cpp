@@ -1,5 +1,6 @@
 // The game's list of its files, held to what the build writes, and the start-up check that
 // looks for them.
+#include "CaseName.h"
 #include "GameFolder.h"
 
 #include "shell/GameFiles.h"
@@ -76,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         // a picture saved under another kind's name, a text, an empty file
         Head{"a.jpg", GoodHead("a.png"), false}, Head{"a.gif", "<html>", false},
         Head{"a.png", "", false}, Head{"a.wav", std::string("RIFF\x24\0\0\0AVI ", 12), false},
-        Head{"a.wav", "RIFF", false}, Head{"a.ttf", "wOFF", false}, Head{"a.otf", "", false}));
+        Head{"a.wav", "RIFF", false}, Head{"a.ttf", "wOFF", false}, Head{"a.otf", "", false}),
+    [](const auto& info) {
+        return CaseName(info.param.path, info.param.good ? "Good" : "Bad") +
+               std::to_string(info.index);
+    });
 
 class StartupCheckTest : public ::testing::Test {
 protected:
@@ -139,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                             " (danneggiato)", " (damaged)"},
                       // the game plays on without a sound
                       Fault{"suoni/wc.wav", true, StartupCheck::Fault::Missing, true, " (manca)",
-                            " (missing)"}));
+                            " (missing)"}),
+    [](const auto& info) {
+        return CaseName(info.param.path, info.param.remove ? "Missing" : "Damaged");
+    });
 
 TEST_F(StartupCheckTest, ManyMissingFilesAreAllToldOnTheCommandLineAndCountedOnScreen) {
     std::filesystem::remove_all(folder / "Immagini/Avatars"); // 24 pictures

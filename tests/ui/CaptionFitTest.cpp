@@ -1,5 +1,6 @@
 // Captions in their boxes: a text that would be cut is drawn smaller, a text that fits keeps
 // its size, and the letters of a transparent label are drawn whole.
+#include "CaseName.h"
 #include "ProbeScreen.h"
 #include "TestPlatform.h"
 
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caption{"DialogOpzioni", "30", 48, 1215, 1215},
                       Caption{"DialogRiepilogo", "Riepilogo", 48, 6015, 1455},
                       Caption{"DialogTopTen", "Top Ten", 72, 5175, 1695},
-                      Caption{"Form3", "+30", 72, 2295, 2175}));
+                      Caption{"Form3", "+30", 72, 2295, 2175}),
+    [](const auto& info) { return CaseName(info.param.screen, info.param.text); });
 
 /// Whether a pixel of pure @p colour lies in rows [@p top, @p bottom) of @p shot.
 bool colourInRows(SDL_Surface* shot, Colour colour, int top, int bottom) {

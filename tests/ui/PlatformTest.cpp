@@ -1,4 +1,5 @@
 // The platform layer on its own: the display switch, letterboxed input, sound, fonts.
+#include "CaseName.h"
 #include "TestPlatform.h"
 
 #include "platform/MissingFile.h"
@@ -147,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Driver{"dummy", "dummy", true}, Driver{"offscreen", "offscreen", true},
                       Driver{"offscreen", "x11,offscreen", true},
                       Driver{"offscreen", "dummy", false}, Driver{"dummy", "dummyx", false},
-                      Driver{"", nullptr, false}));
+                      Driver{"", nullptr, false}),
+    [](const auto& info) {
+        const Driver& d = info.param;
+        return CaseName(d.driver, "AskedFor", d.requested ? d.requested : "Nothing") +
+               std::to_string(info.index);
+    });
 
 TEST(SdlInput, KeysAndTypedTextArriveAsTheScreensSeeThem) {
     SDL_Event key{};
