@@ -1,5 +1,6 @@
 // Start-up of the game: the check of its files, the game display, the question bank, then
 // the main menu, which runs until the player leaves the game.
+#include "BoardEntry.h"
 #include "menu/Form1.h"
 #include "shell/DialogErrore.h"
 #include "shell/GameModule.h"
@@ -16,25 +17,31 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr const char* Usage = "usage: quirzo [--windowed]\n"
                               "  --windowed  play in a 1024 x 768 window instead of full screen\n";
 
-int play(quirzo::App& app, const std::filesystem::path& folder) {
+int play(quirzo::App& app, const std::filesystem::path& folder,
+         const std::vector<std::string>& tabellone) {
     using namespace quirzo;
     GameModule modulo(app);
     // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
     modulo.Initialize();
     modulo.Load(folder);
+    if (!tabellone.empty()) {
+        ApriTabellone(modulo, tabellone);
+        return 0;
+    }
     Form1 menu(modulo);
     app.showModal(menu);
     return 0;
 }
 
-int run(bool windowed) {
+int run(bool windowed, const std::vector<std::string>& tabellone) {
     using namespace quirzo;
     const auto folder = ProgramFolder();
     RealPlatform platform(folder, Display::Options{windowed});
@@ -48,7 +55,7 @@ int run(bool windowed) {
             if (!files.canStart()) return 1;
             if (!seen) return 0;
         }
-        return play(app, folder);
+        return play(app, folder, tabellone);
     } catch (const ExitGame&) {
         return 0;
     } catch (const MissingFile& e) {
@@ -68,10 +75,18 @@ int run(bool windowed) {
 
 int main(int argc, char** argv) {
     bool windowed = false;
+    std::vector<std::string> tabellone; // hidden: a board of the named players, for testing
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--windowed") {
             windowed = true;
+        } else if (arg == "--tabellone") {
+            tabellone.assign(argv + i + 1, argv + argc);
+            if (const auto errore = quirzo::ErroreNomiTabellone(tabellone)) {
+                std::cerr << "quirzo: " << *errore << "\n";
+                return 2;
+            }
+            break;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
@@ -83,7 +98,7 @@ int main(int argc, char** argv) {
     // Without a screen (no display, no window) nothing can be shown: the line on stderr is
     // the only report.
     try {
-        return run(windowed);
+        return run(windowed, tabellone);
     } catch (const std::exception& e) {
         std::cerr << "quirzo: " << e.what() << "\n";
     }

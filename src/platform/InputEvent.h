@@ -25,9 +25,12 @@ struct InputEvent {
     int key = 0;
     int wheel = 0;
     std::string text;
+    bool ctrl = false; ///< a Key pressed with Ctrl held
 
     static InputEvent mouse(Kind kind, int x, int y) { return {kind, x, y, 0, 0, {}}; }
-    static InputEvent keyPress(int key) { return {Kind::Key, 0, 0, key, 0, {}}; }
+    static InputEvent keyPress(int key, bool ctrl = false) {
+        return {Kind::Key, 0, 0, key, 0, {}, ctrl};
+    }
     static InputEvent typed(std::string utf8) { return {Kind::Text, 0, 0, 0, 0, std::move(utf8)}; }
     static InputEvent scroll(int x, int y, int wheel) { return {Kind::Wheel, x, y, 0, wheel, {}}; }
 };

@@ -40,7 +40,7 @@ std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& e) {
         return InputEvent::scroll(x, y, dy);
     }
     case SDL_KEYDOWN:
-        return InputEvent::keyPress(e.key.keysym.sym);
+        return InputEvent::keyPress(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
     case SDL_TEXTINPUT:
         return InputEvent::typed(e.text.text);
     case SDL_QUIT:

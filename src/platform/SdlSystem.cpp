@@ -51,6 +51,10 @@ SdlSystem::SdlSystem(std::string_view videoDriver) {
     // is not the game's to rearrange.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // With the software renderer, SDL would otherwise show its frames through an OpenGL
+    // texture, loading the GL driver (under Xvfb, Mesa's LLVM rasteriser: some 90 MiB and two
+    // threads) only to copy a picture to the window; X11 shows it directly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const std::string why = SDL_GetError();
         SDL_Quit();

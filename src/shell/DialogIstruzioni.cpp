@@ -64,6 +64,9 @@ constexpr const char* Regole =
     "non ha conquistato il numero di bandiere scelto, e quel round diventa l'ultimo: anche "
     "qui vince chi ha più punti.\n"
     "\n"
+    "Premi M in qualsiasi momento per togliere o rimettere l'audio (Ctrl+M mentre scrivi un "
+    "nome).\n"
+    "\n"
     "Il gioco è più semplice da giocare che da spiegare... quindi basta leggere: tutti alle "
     "corde, si comincia a scalare!";
 } // namespace

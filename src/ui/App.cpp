@@ -4,11 +4,13 @@
 #include "ui/ExitGame.h"
 #include "ui/Painter.h"
 #include "ui/Screen.h"
+#include "ui/TextBox.h"
 #include "ui/Timer.h"
 #include "ui/Utf8.h"
 
 #include "platform/Display.h"
 #include "platform/EventSource.h"
+#include "platform/Sound.h"
 
 #include <SDL_image.h>
 
@@ -17,6 +19,13 @@
 #include <stdexcept>
 
 namespace quirzo {
+
+namespace {
+// An idle wait at least this long gives the audio device back when nothing plays: its thread
+// wakes every few milliseconds even in silence. Shorter waits (the answer timer's ticks) keep
+// it, so that each tick does not pay for opening it again.
+constexpr Millis AudioLinger = 2000;
+} // namespace
 
 App::App(const Platform& p)
     : display_(p.display), clock_(p.clock), events_(p.events), sound_(p.sound),
@@ -89,7 +98,11 @@ bool App::hasWork() {
 }
 
 void App::pumpOnce() {
-    if (!hasWork()) events_.wait(nextDeadline());
+    if (!hasWork()) {
+        const auto deadline = nextDeadline();
+        if (!deadline || *deadline - clock_.now() >= AudioLinger) sound_.releaseIfSilent();
+        events_.wait(deadline);
+    }
     handlePending();
 }
 
@@ -155,7 +168,10 @@ void App::dispatch(const InputEvent& e) {
     if (!top) return;
     switch (e.kind) {
     case K::Key:
-        dispatchKey(*top, e.key);
+        if (isMuteKey(*top, e))
+            toggleMute();
+        else
+            dispatchKey(*top, e.key);
         break;
     case K::Text:
         dispatchText(*top, e.text);
@@ -205,6 +221,19 @@ void App::dispatchMouse(Screen& s, const InputEvent& e) {
     default:
         break;
     }
+}
+
+bool App::isMuteKey(const Screen& s, const InputEvent& e) {
+    if (e.key != SDLK_m) return false;
+    if (e.ctrl) return true;
+    // Where the player is typing, M is a letter.
+    const auto* box = dynamic_cast<const TextBox*>(s.ActiveControl());
+    return !box || box->Locked;
+}
+
+void App::toggleMute() {
+    sound_.setMuted(!sound_.muted());
+    if (onMuteToggled) onMuteToggled(sound_.muted());
 }
 
 void App::dispatchKey(Screen& s, int key) {
@@ -270,6 +299,15 @@ void App::draw() {
     display_.present();
     ++frames_;
     if (onFramePresented) onFramePresented();
+    sound_.resume();
+    auto work = std::move(afterNextFrame_);
+    afterNextFrame_.clear();
+    for (auto& w : work)
+        w();
+}
+
+void App::afterNextFrame(std::function<void()> work) {
+    afterNextFrame_.push_back(std::move(work));
 }
 
 void App::screenshot(const std::filesystem::path& file) {

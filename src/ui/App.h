@@ -37,7 +37,8 @@ struct Platform {
 /// The screens' event loop and its modal stack.
 ///
 /// There is one loop body, `pumpOnce`: when nothing is pending it sleeps until the next input
-/// or the next timer deadline (an idle screen with no timer running wakes for input only);
+/// or the next timer deadline (an idle screen with no timer running wakes for input only,
+/// and with no sound playing the audio device is closed first, so no thread wakes);
 /// then it activates the top screen if due, hands the input to the top screen, runs the
 /// timers that are due (of every screen on the stack) and draws, only if something changed.
 /// Every way of waiting is built on it:
@@ -96,6 +97,17 @@ public:
     /// Called after each frame is shown (the benchmark times the first one).
     std::function<void()> onFramePresented;
 
+    /// Runs @p work once, right after the next frame has been shown: start-up work that can
+    /// wait until the player sees the game. What it throws leaves the loop like any
+    /// handler's error. The sound held back for the first frame starts then too.
+    void afterNextFrame(std::function<void()> work);
+
+    /// M on every screen, and Ctrl+M also where a text box takes the typing (there M types
+    /// a letter), mutes all sound or brings it back.
+    void toggleMute();
+    /// Called with the new state after the player has muted or unmuted (to remember it).
+    std::function<void(bool muted)> onMuteToggled;
+
 private:
     std::optional<InputEvent> nextInput();
     bool hasWork();
@@ -105,6 +117,7 @@ private:
     void dispatch(const InputEvent& e);
     void dispatchMouse(Screen& s, const InputEvent& e);
     void dispatchKey(Screen& s, int key);
+    static bool isMuteKey(const Screen& s, const InputEvent& e);
     void dispatchText(Screen& s, std::string_view text);
     void fireDueTimers();
     void draw();
@@ -121,6 +134,7 @@ private:
     Control* pressed_ = nullptr;
     bool dirty_ = true;
     int frames_ = 0;
+    std::vector<std::function<void()>> afterNextFrame_;
 };
 
 } // namespace quirzo

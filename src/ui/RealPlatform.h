@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/PlayerSettings.h"
 #include "platform/QuitSignals.h"
 #include "platform/RealClock.h"
 #include "platform/SdlEventSource.h"
@@ -18,6 +19,9 @@ namespace quirzo {
 /// the sounds, pictures and fonts of @p folder (the program folder); SIGINT and SIGTERM end
 /// the game as closing its window does. Members are destroyed in the reverse order, so the
 /// window closes before SDL stops. Make it before anything starts a thread.
+///
+/// The sound starts muted or not as the player left it (PlayerSettings), and the audio
+/// device is opened only after the first frame, so the game shows without waiting for it.
 /// @throws NoDisplay when there is no screen to play on
 struct RealPlatform {
     RealPlatform(const std::filesystem::path& folder, Display::Options options);
@@ -31,6 +35,8 @@ struct RealPlatform {
     Pictures pictures;
     Fonts fonts;
     App app;
+    std::filesystem::path settingsFile = PlayerSettings::DefaultFile();
+    PlayerSettings settings = PlayerSettings::Load(settingsFile);
 };
 
 } // namespace quirzo

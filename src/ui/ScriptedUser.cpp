@@ -63,8 +63,8 @@ ScriptedUser& ScriptedUser::clickAt(int x, int y) {
     return *this;
 }
 
-ScriptedUser& ScriptedUser::key(int key) {
-    add([key] { return std::vector<InputEvent>{InputEvent::keyPress(key)}; });
+ScriptedUser& ScriptedUser::key(int key, bool ctrl) {
+    add([key, ctrl] { return std::vector<InputEvent>{InputEvent::keyPress(key, ctrl)}; });
     return *this;
 }
 

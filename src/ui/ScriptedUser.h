@@ -28,8 +28,9 @@ public:
     ScriptedUser& click(const std::string& control);
     ScriptedUser& moveAt(int x, int y);
     ScriptedUser& clickAt(int x, int y);
-    /// A key that types nothing (SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT, ...).
-    ScriptedUser& key(int key);
+    /// A key that types nothing (SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT, ...), or a letter's
+    /// key without the text it types; @p ctrl holds Ctrl down.
+    ScriptedUser& key(int key, bool ctrl = false);
     /// Typed text, as the window system delivers it (UTF-8).
     ScriptedUser& type(const std::string& text);
     ScriptedUser& wheel(const std::string& control, int steps);

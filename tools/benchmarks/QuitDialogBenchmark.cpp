@@ -91,8 +91,10 @@ int main(int argc, char** argv) {
                 "idle CPU over %d s: %.3f s, %.3f %% of a core; frames drawn meanwhile: %d\n",
                 idleSeconds, cpu, 100.0 * cpu / idleSeconds, app.framesDrawn() - framesAtFirst);
             std::printf("peak RSS: %.1f MiB\n", u.ru_maxrss / 1024.0);
-            std::printf("audio: %s\n",
-                        platform.sound.hasDevice() ? "device open" : "no device (silent)");
+            std::printf("audio: %s\n", platform.sound.deviceOpen() ? "device open"
+                                       : platform.sound.hasDevice()
+                                           ? "device closed while nothing plays"
+                                           : "no device (silent)");
             std::fflush(stdout);
             modulo.EsciDalGioco();
         };
