@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/debian-packages.txt (when any is missing), then
-# configures and builds the project.
-#   scripts/setup.sh <build folder> [extra cmake arguments...]
+# configures and builds the project: everything, or only the targets given with --target.
+#   scripts/setup.sh [--target <target>]... <build folder> [extra cmake arguments...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
-build="${1:?usage: setup.sh <build folder> [cmake arguments...]}"
+targets=()
+while [ "${1:-}" = "--target" ]; do
+    targets+=(--target "${2:?--target needs a target name}")
+    shift 2
+done
+build="${1:?usage: setup.sh [--target <target>]... <build folder> [cmake arguments...]}"
 shift
 
 mapfile -t packages < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/debian-packages.txt")
@@ -22,4 +27,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$top" -B "$top/$build" "$@"
-cmake --build "$top/$build" -j2
+cmake --build "$top/$build" -j2 "${targets[@]}"

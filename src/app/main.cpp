@@ -1,8 +1,10 @@
-// Start-up of the game: the game display, the question bank, then the main menu, which runs
-// until the player leaves the game.
+// Start-up of the game: the check of its files, the game display, the question bank, then
+// the main menu, which runs until the player leaves the game.
 #include "BoardEntry.h"
 #include "menu/Form1.h"
+#include "shell/DialogErrore.h"
 #include "shell/GameModule.h"
+#include "shell/StartupCheck.h"
 
 #include "platform/Display.h"
 #include "platform/MissingFile.h"
@@ -11,8 +13,6 @@
 #include "ui/App.h"
 #include "ui/ExitGame.h"
 #include "ui/RealPlatform.h"
-
-#include <SDL.h>
 
 #include <iostream>
 #include <string>
@@ -24,18 +24,9 @@ namespace {
 constexpr const char* Usage = "usage: quirzo [--windowed]\n"
                               "  --windowed  play in a 1024 x 768 window instead of full screen\n";
 
-/// Tells the player in Italian (a message box, when there is a desktop to show it on) and
-/// the command line in English.
-void report(const std::string& italian, const std::string& english) {
-    std::cerr << "quirzo: " << english << "\n";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quirzo'", italian.c_str(), nullptr);
-}
-
-int run(bool windowed, const std::vector<std::string>& tabellone) {
+int play(quirzo::App& app, const std::filesystem::path& folder,
+         const std::vector<std::string>& tabellone) {
     using namespace quirzo;
-    const auto folder = ProgramFolder();
-    RealPlatform platform(folder, Display::Options{windowed});
-    App& app = platform.app;
     GameModule modulo(app);
     // Closing the window by the desktop's own means leaves as "Esci dal Gioco" does.
     app.onQuitRequest = [&modulo] { modulo.EsciDalGioco(); };
@@ -48,6 +39,36 @@ int run(bool windowed, const std::vector<std::string>& tabellone) {
     Form1 menu(modulo);
     app.showModal(menu);
     return 0;
+}
+
+int run(bool windowed, const std::vector<std::string>& tabellone) {
+    using namespace quirzo;
+    const auto folder = ProgramFolder();
+    RealPlatform platform(folder, Display::Options{windowed});
+    App& app = platform.app;
+    // Every error is told to the player on the game's display, in Italian, after the
+    // screens and the database have been closed by their owners; stderr has it in English.
+    try {
+        if (const auto files = StartupCheck::Run(folder); !files.allFound()) {
+            const bool seen =
+                TellThePlayer(app, files.Italian(), files.English(), !files.canStart());
+            if (!files.canStart()) return 1;
+            if (!seen) return 0;
+        }
+        return play(app, folder, tabellone);
+    } catch (const ExitGame&) {
+        return 0;
+    } catch (const MissingFile& e) {
+        TellThePlayer(app, e.italianMessage(), e.what());
+    } catch (const DatabaseError& e) {
+        TellThePlayer(app, e.what(), e.English());
+    } catch (const std::exception& e) {
+        TellThePlayer(app,
+                      std::string("Si è verificato un errore e il gioco non può continuare:\n") +
+                          e.what(),
+                      e.what());
+    }
+    return 1;
 }
 
 } // namespace
@@ -74,19 +95,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Every error ends the program here, after the display and the database have been
-    // closed by their owners.
+    // Without a screen (no display, no window) nothing can be shown: the line on stderr is
+    // the only report.
     try {
         return run(windowed, tabellone);
-    } catch (const quirzo::ExitGame&) {
-        return 0;
-    } catch (const quirzo::MissingFile& e) {
-        report(e.italianMessage(), e.what());
-    } catch (const quirzo::DatabaseError& e) {
-        report(e.what(), e.English());
     } catch (const std::exception& e) {
-        report(std::string("Si è verificato un errore e il gioco non può continuare:\n") + e.what(),
-               e.what());
+        std::cerr << "quirzo: " << e.what() << "\n";
     }
     return 1;
 }

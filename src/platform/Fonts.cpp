@@ -15,12 +15,35 @@ int Fonts::pixels(double points) {
 }
 
 Fonts::Face Fonts::faceFor(const std::string& face, bool bold) {
-    if (face == "Eight Track") return {"StayPuft.ttf", bold};
+    if (face == "Eight Track") return {"YanoneKaffeesatz-Bold.otf", bold};
     if (face == "Arial" || face == "MS Sans Serif")
         return {bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf", false};
     if (face == "Arial Black") return {"Lato-Black.ttf", false};
     if (face == "Tahoma") return {bold ? "tahomabd.ttf" : "tahoma.ttf", false};
     throw std::invalid_argument("the game has no font named \"" + face + "\"");
+}
+
+std::vector<std::string> Fonts::files() {
+    std::vector<std::string> all;
+    for (const char* face : {"Eight Track", "Arial", "Arial Black", "Tahoma"})
+        for (bool bold : {false, true}) {
+            const std::string file = faceFor(face, bold).file;
+            if (std::find(all.begin(), all.end(), file) == all.end()) all.push_back(file);
+        }
+    return all;
+}
+
+std::filesystem::path Fonts::find(const std::string& file) const {
+    const std::filesystem::path own = folder_ / file;
+    if (!fallBack_ || std::filesystem::is_regular_file(own)) return own;
+    std::error_code ec;
+    for (const char* system : SystemFolders) {
+        for (std::filesystem::recursive_directory_iterator it(system, ec), end; !ec && it != end;
+             it.increment(ec))
+            if (it->path().filename() == file && it->is_regular_file(ec)) return it->path();
+        ec.clear();
+    }
+    return own;
 }
 
 TTF_Font* Fonts::get(const TextFont& font) {
@@ -31,7 +54,7 @@ TTF_Font* Fonts::get(const TextFont& font) {
     auto key = std::make_tuple(face.file, px, style);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
 
-    const std::filesystem::path path = folder_ / face.file;
+    const std::filesystem::path path = find(face.file);
     if (!std::filesystem::is_regular_file(path))
         throw MissingFile(MissingFile::Kind::Font, path, "no such file");
     FontPtr opened(TTF_OpenFont(path.string().c_str(), px));

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace quirzo {
 
@@ -21,7 +22,8 @@ struct TextFont {
 
 /// The fonts of the game, opened from the program's "fonts" folder (the build copies them
 /// there from Debian's font packages) by the names the screens use:
-///   "Eight Track"             StayPuft (a 1970s display face with the Italian accents)
+///   "Eight Track"             Yanone Kaffeesatz Bold: a condensed display face, so the
+///                             captions fit the narrow boxes of the screens at their sizes
 ///   "Arial", "MS Sans Serif"  Liberation Sans, regular and bold
 ///   "Arial Black"             Lato Black
 ///   "Tahoma"                  Wine's Tahoma, regular and bold
@@ -42,11 +44,23 @@ public:
         bool synthesiseBold = false;
     };
     static Face faceFor(const std::string& face, bool bold);
+    /// Every file `faceFor` names: the fonts the program folder must hold.
+    static std::vector<std::string> files();
+
+    /// Where Debian keeps the font files the build copies, searched (in their subfolders, by
+    /// file name) after the program folder once `fallBackOnSystemFonts` has been called.
+    static constexpr const char* SystemFolders[] = {"/usr/share/fonts", "/usr/share/wine/fonts"};
+    /// Lets the fonts missing from the program folder be taken from the system's, so that a
+    /// message about missing files can still be written.
+    void fallBackOnSystemFonts() { fallBack_ = true; }
     /// Pixel size of @p points at 96 dpi.
     static int pixels(double points);
 
 private:
+    std::filesystem::path find(const std::string& file) const;
+
     std::filesystem::path folder_;
+    bool fallBack_ = false;
     std::map<std::tuple<std::string, int, int>, FontPtr> open_;
 };
 

@@ -63,23 +63,57 @@ std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& e) {
     }
 }
 
+SdlEventSource::SdlEventSource(const Clock& clock, QuitSignals* signals)
+    : clock_(clock), signals_(signals) {
+    // Dropped files carry text the receiver must free; the game takes none.
+    for (Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+        SDL_EventState(type, SDL_DISABLE);
+    if (signals_) {
+        // Any event wakes a loop asleep in SDL; this one means nothing and is dropped.
+        signals_->onRequest([] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        });
+    }
+}
+
+SdlEventSource::~SdlEventSource() {
+    if (signals_) signals_->onRequest(nullptr);
+}
+
+bool SdlEventSource::take(SDL_Event& event) {
+    if (held_) {
+        event = *held_;
+        held_.reset();
+        return true;
+    }
+    return SDL_PollEvent(&event) == 1;
+}
+
 std::optional<InputEvent> SdlEventSource::poll() {
+    if (signals_ && signals_->takeRequest())
+        return InputEvent{InputEvent::Kind::Quit, 0, 0, 0, 0, {}};
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (take(e)) {
         if (auto input = translate(e)) return input;
     }
     return std::nullopt;
 }
 
 void SdlEventSource::wait(std::optional<Millis> deadline) {
+    if (held_) return;
+    SDL_Event e;
+    int got = 0;
     if (!deadline) {
-        SDL_WaitEvent(nullptr);
-        return;
+        got = SDL_WaitEvent(&e);
+    } else {
+        const Millis left = *deadline - clock_.now();
+        if (left <= 0) return;
+        const Millis capped = std::min<Millis>(left, std::numeric_limits<int>::max());
+        got = SDL_WaitEventTimeout(&e, static_cast<int>(capped));
     }
-    const Millis left = *deadline - clock_.now();
-    if (left <= 0) return;
-    const Millis capped = std::min<Millis>(left, std::numeric_limits<int>::max());
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(capped));
+    if (got == 1) held_ = e;
 }
 
 } // namespace quirzo

@@ -24,14 +24,16 @@ void CommandButton::draw(Painter& painter, SDL_Point origin) {
     const SDL_Rect box = pixelRect(origin);
     painter.fill(box, SystemColour::ButtonFace);
     painter.edge3d(box, !pressed_);
-    TTF_Font* font = painter.fonts().get(Font);
     if (!cache_) {
-        SurfacePtr text = RenderLines(font, {Caption.get()}, box.w - 4, TTF_FontHeight(font),
-                                      SystemColour::ButtonText, Alignment::Center);
-        cache_ = painter.upload(text.get());
+        const FittedText text =
+            FitText(painter.fonts(), Font, Caption.get(), box.w - 4, box.h - 4, false);
+        textHeight_ = TTF_FontHeight(text.face);
+        SurfacePtr surface = RenderLines(text.face, text.lines, box.w - 4, textHeight_,
+                                         SystemColour::ButtonText, Alignment::Center);
+        cache_ = painter.upload(surface.get());
     }
     const int shift = pressed_ ? 1 : 0;
-    const int h = TTF_FontHeight(font);
+    const int h = textHeight_;
     painter.texture(cache_.get(),
                     {box.x + 2 + shift, box.y + (box.h - h) / 2 + shift, box.w - 4, h});
 }

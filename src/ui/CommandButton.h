@@ -26,6 +26,7 @@ public:
 
 private:
     TexturePtr cache_;
+    int textHeight_ = 0;
     bool pressed_ = false;
 };
 

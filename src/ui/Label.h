@@ -12,9 +12,10 @@
 namespace quirzo {
 
 /// A text on the screen. The text starts at the top of the box, one line under the other;
-/// with `WordWrap` it breaks between words to fit the box's width. What does not fit the box
-/// is cut off, except that the lines of a transparent label may reach below it. A transparent label
-/// shows what lies under it around its letters.
+/// with `WordWrap` it breaks between words to fit the box's width. A text that would not fit
+/// the box is drawn smaller until it does (`FitText`). A transparent label shows what lies
+/// under it around its letters, and its letters are drawn whole even where the face's line
+/// is taller than the box; an opaque label keeps to its box.
 class Label : public Control {
 public:
     using Control::Control;

@@ -54,6 +54,71 @@ std::vector<std::string> WrapLines(TTF_Font* font, std::string_view text, int wi
     return lines;
 }
 
+namespace {
+
+bool fits(TTF_Font* face, const std::vector<std::string>& lines, int width, int height) {
+    const int rows = std::max(1, height / std::max(1, TTF_FontLineSkip(face)));
+    if (static_cast<int>(lines.size()) > rows) return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return TextWidth(face, l) <= width; });
+}
+
+int widest(TTF_Font* face, const std::vector<std::string>& lines) {
+    int w = 0;
+    for (const auto& l : lines)
+        w = std::max(w, TextWidth(face, l));
+    return w;
+}
+
+} // namespace
+
+FittedText FitText(Fonts& fonts, const TextFont& font, std::string_view text, int width, int height,
+                   bool wrap) {
+    const auto layout = [&](const TextFont& f) {
+        FittedText t{f, fonts.get(f), {}};
+        t.lines = WrapLines(t.face, text, width, wrap);
+        return t;
+    };
+    FittedText fitted = layout(font);
+    if (fits(fitted.face, fitted.lines, width, height)) return fitted;
+
+    // Sizes go in whole pixels. For a caption of one row the search starts where its widest
+    // line would just fit, so a caption a little too wide takes two or three tries; a text of
+    // several rows starts one pixel down. Then it climbs while the next size still fits, or
+    // goes down until one does.
+    const int nominal = Fonts::pixels(font.size);
+    const int smallest = std::max(1, nominal / 2);
+    const auto atPixels = [&](int px) {
+        TextFont f = font;
+        f.size = px * 3.0 / 4.0;
+        return layout(f);
+    };
+    const bool oneRow = !wrap || height < 2 * TTF_FontLineSkip(fitted.face);
+    const int need = oneRow ? widest(fitted.face, WrapLines(fitted.face, text, width, false)) : 0;
+    int px = need > width ? nominal * width / need : nominal - 1;
+    px = std::clamp(px, smallest, nominal - 1);
+    fitted = atPixels(px);
+    if (fits(fitted.face, fitted.lines, width, height)) {
+        while (px + 1 < nominal) {
+            FittedText larger = atPixels(px + 1);
+            if (!fits(larger.face, larger.lines, width, height)) break;
+            fitted = std::move(larger);
+            ++px;
+        }
+        return fitted;
+    }
+    while (px > smallest) {
+        fitted = atPixels(--px);
+        if (fits(fitted.face, fitted.lines, width, height)) break;
+    }
+    return fitted;
+}
+
+int LinesHeight(TTF_Font* font, std::size_t count) {
+    if (count == 0) return 0;
+    return static_cast<int>(count - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+}
+
 SurfacePtr RenderLines(TTF_Font* font, const std::vector<std::string>& lines, int width, int height,
                        Colour colour, Alignment alignment, const Colour* background, int firstLine,
                        int indent) {

@@ -27,9 +27,9 @@ template <class T> void put(std::ofstream& out, T value) {
 
 } // namespace
 
-TestPlatform::TestPlatform(Display::Options options)
+TestPlatform::TestPlatform(Display::Options options, std::filesystem::path fontsFolder)
     : folder(makeFolder()), display(options), sound(clock, folder / "suoni"),
-      pictures(display.renderer(), folder), fonts(QUIRZO_TEST_FONTS_DIR),
+      pictures(display.renderer(), folder), fonts(std::move(fontsFolder)),
       app({display, clock, events, sound, pictures, fonts}) {
     writePicture("Immagini/Schermi/sfondo_menu.jpg", 1024, 768);
 }

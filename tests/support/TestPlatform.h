@@ -21,7 +21,10 @@ namespace quirzo::testing {
 /// App over them. Tests script the player with `user` and then run the screens.
 class TestPlatform {
 public:
-    explicit TestPlatform(Display::Options display = {true});
+    /// @p fontsFolder: where the game's fonts are opened from (the build's, unless a test
+    /// wants them missing).
+    explicit TestPlatform(Display::Options display = {true},
+                          std::filesystem::path fontsFolder = QUIRZO_TEST_FONTS_DIR);
     ~TestPlatform();
 
     /// Writes a picture file of @p width x @p height into the program folder (JPEG for
@@ -33,7 +36,7 @@ public:
     void writeQuestionBank();
 
     std::filesystem::path folder;
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     Display display;
     VirtualClock clock;
     ScriptedEventSource events{clock};

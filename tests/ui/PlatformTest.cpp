@@ -1,11 +1,16 @@
 // The platform layer on its own: the display switch, letterboxed input, sound, fonts.
+#include "CaseName.h"
 #include "TestPlatform.h"
 
 #include "platform/MissingFile.h"
+#include "platform/QuitSignals.h"
 #include "platform/ScreenXY.h"
 #include "platform/SdlEventSource.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quirzo::testing {
 namespace {
@@ -60,7 +65,7 @@ TEST(ScreenXY, OtherSizesLeaveTheDisplayAlone) {
 }
 
 TEST(Display, TheGameDisplayCoversTheDesktopFullScreenAndLeavesItHidden) {
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     Display display(Display::Options{false});
     const auto flags = [&] { return SDL_GetWindowFlags(display.window()); };
     EXPECT_TRUE(flags() & SDL_WINDOW_HIDDEN);
@@ -77,7 +82,7 @@ TEST(Display, TheGameDisplayCoversTheDesktopFullScreenAndLeavesItHidden) {
 }
 
 TEST(SdlInput, ClicksInTheLetterboxBarsAreDropped) {
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     // 1280 x 768: the canvas keeps its shape with 128-pixel bars left and right.
     Display display(Display::Options{true, 1280, 768});
     display.enterGameDisplay();
@@ -105,6 +110,54 @@ TEST(SdlInput, ClicksInTheLetterboxBarsAreDropped) {
     EXPECT_EQ(e->y, 300);
     EXPECT_FALSE(events.poll());
 }
+
+TEST(SdlInput, TheEventThatEndsAWaitIsTheNextOneTaken) {
+    SdlSystem sdl{"dummy"};
+    VirtualClock clock;
+    SdlEventSource events(clock);
+    while (events.poll()) {
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    events.wait(std::nullopt);
+    events.wait(clock.now() + 50); // a second wait must not swallow the one held
+    auto e = events.poll();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, InputEvent::Kind::Key);
+    EXPECT_EQ(e->key, 27);
+    EXPECT_FALSE(events.poll());
+}
+
+struct Driver {
+    const char* driver;
+    const char* requested;
+    bool allowed;
+};
+
+class VideoDrivers : public ::testing::TestWithParam<Driver> {};
+
+TEST_P(VideoDrivers, TheOffScreenOnesOnlyWhenAskedForByName) {
+    const Driver d = GetParam();
+    EXPECT_EQ(SdlSystem::DriverAllowed(d.driver, d.requested), d.allowed)
+        << d.driver << " asked for " << (d.requested ? d.requested : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VideoDrivers,
+    ::testing::Values(Driver{"x11", nullptr, true}, Driver{"wayland", "", true},
+                      Driver{"x11", "x11", true}, Driver{"offscreen", nullptr, false},
+                      Driver{"offscreen", "", false}, Driver{"dummy", nullptr, false},
+                      Driver{"dummy", "dummy", true}, Driver{"offscreen", "offscreen", true},
+                      Driver{"offscreen", "x11,offscreen", true},
+                      Driver{"offscreen", "dummy", false}, Driver{"dummy", "dummyx", false},
+                      Driver{"", nullptr, false}),
+    [](const auto& info) {
+        const Driver& d = info.param;
+        return CaseName(d.driver, "AskedFor", d.requested ? d.requested : "Nothing") +
+               std::to_string(info.index);
+    });
 
 TEST(SdlInput, KeysAndTypedTextArriveAsTheScreensSeeThem) {
     SDL_Event key{};
@@ -166,8 +219,32 @@ TEST_F(SoundTest, ANewSoundOrStopEndsTheLoopButTheBeepDoesNot) {
     EXPECT_FALSE(Mix_Playing(0));
 }
 
+bool blocked(int signal) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, signal) == 1;
+}
+
+TEST(QuitSignals, AreTheGamesWhileItLivesButNotThoseOfTheProgramsItStarts) {
+    ASSERT_FALSE(blocked(SIGTERM));
+    {
+        QuitSignals signals;
+        EXPECT_TRUE(blocked(SIGTERM));
+        EXPECT_TRUE(blocked(SIGINT));
+        EXPECT_FALSE(signals.takeRequest());
+        // A child started with fork, as SDL starts the browser, tells by its exit code.
+        const pid_t child = fork();
+        if (child == 0) _exit(blocked(SIGTERM) || blocked(SIGINT) ? 1 : 0);
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child has them blocked";
+    }
+    EXPECT_FALSE(blocked(SIGTERM)) << "given back";
+    EXPECT_FALSE(blocked(SIGINT));
+}
+
 TEST(Fonts, EveryFaceTheScreensNameOpensFromTheProgramFolder) {
-    SdlSystem sdl;
+    SdlSystem sdl{"dummy"};
     Fonts fonts(QUIRZO_TEST_FONTS_DIR);
     for (const char* face : {"Eight Track", "Arial", "MS Sans Serif", "Arial Black", "Tahoma"})
         for (bool bold : {false, true}) {
