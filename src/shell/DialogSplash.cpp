@@ -18,10 +18,10 @@ constexpr Contatti ContattiProgetto{"quirzo.example.org", "https://quirzo.exampl
                                     "quirzo@example.org"};
 
 constexpr const char* Licenze =
-    "Caratteri: StayPuft di John Stracke (GNU LGPL 2+),\n"
-    "Liberation Sans di Red Hat (GNU GPL 2 con eccezione),\n"
-    "Lato di \u0141ukasz Dziedzic (SIL OFL 1.1), Tahoma del progetto Wine\n"
-    "(GNU LGPL 2.1+) e DejaVu Sans (licenza Bitstream Vera).\n"
+    "Caratteri: Yanone Kaffeesatz di Jan Gerner (SIL OFL 1.1),\n"
+    "StayPuft di John Stracke (GNU LGPL 2+), Liberation Sans di Red Hat\n"
+    "(GNU GPL 2 con eccezione), Lato di \u0141ukasz Dziedzic (SIL OFL 1.1),\n"
+    "Tahoma del progetto Wine (GNU LGPL 2.1+), DejaVu Sans (Bitstream Vera).\n"
     "Immagini, musica e suoni: opera originale degli sviluppatori di Quirzo'.";
 
 /// A line of the credits over its black copy.
