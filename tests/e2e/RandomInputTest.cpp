@@ -34,6 +34,22 @@ namespace {
 /// Thrown from the input when the run has spent its events or its virtual time.
 struct FineRun {};
 
+/// Clicks on the credits' links must not start the desktop's browser or mail program: while
+/// this lives, the program that opens them cannot be found.
+class SenzaDesktop {
+public:
+    SenzaDesktop() {
+        if (const char* path = std::getenv("PATH")) path_ = path;
+        setenv("PATH", "/nonexistent", 1);
+    }
+    ~SenzaDesktop() { setenv("PATH", path_.c_str(), 1); }
+    SenzaDesktop(const SenzaDesktop&) = delete;
+    SenzaDesktop& operator=(const SenzaDesktop&) = delete;
+
+private:
+    std::string path_;
+};
+
 long FromEnvironment(const char* name, long fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
@@ -123,6 +139,7 @@ TEST(RandomInput, EveryScreenTakesItWithoutFault) {
     const long eventi = FromEnvironment("QUIRZO_RANDOM_EVENTS", 10000);
     auto seme = static_cast<std::uint32_t>(FromEnvironment("QUIRZO_RANDOM_SEED", 20261212));
     const long perRun = std::max(200L, eventi / static_cast<long>(Inizi().size()));
+    const SenzaDesktop senzaDesktop;
     std::set<std::string> visti;
     long inviati = 0;
     auto inizio = Inizi().begin();
