@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
         const std::clock_t cpu0 = std::clock();
         const bool ended = room.play();
         const double cpu = 1000.0 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
-        const double wall = std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - wall0)
-                                .count();
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0)
+                .count();
         if (!ended || !players.topTenVisto) {
             std::cerr << "match " << m << " did not reach the top ten\n";
             return 1;

@@ -59,6 +59,12 @@ std::vector<InputEvent> ScriptedPlayer::esc(const char* scelta) {
     return {InputEvent::keyPress(Esc)};
 }
 
+std::vector<InputEvent> ScriptedPlayer::esci(const char* scelta) {
+    uscitaFatta_ = true;
+    if (allUscita) allUscita();
+    return esc(scelta);
+}
+
 std::vector<InputEvent> ScriptedPlayer::guarda() {
     Screen* s = app_.inputScreen();
     if (!s) return {};
@@ -87,7 +93,12 @@ std::vector<InputEvent> ScriptedPlayer::guarda() {
 }
 
 std::vector<InputEvent> ScriptedPlayer::alMenu(Form1& menu) {
-    if (partitaIniziata || uscitaFatta_) {
+    if (uscitaFatta_ && !rigiocata) {
+        menuDiNuovo = true;
+        rigiocata = true;
+        tabelloneLasciato = tabelloneVisto;
+        partitaIniziata = false;
+    } else if (partitaIniziata) {
         menuDiNuovo = true;
         return esc("LabelQuit");
     }
@@ -113,10 +124,8 @@ std::vector<InputEvent> ScriptedPlayer::alleOpzioni(DialogOpzioni& opzioni) {
 
 std::vector<InputEvent> ScriptedPlayer::aiNomi(DialogNomi& nomi) {
     const int seat = std::stoi(nomi.LblNum.Caption.get());
-    if (piano_.uscita == Uscita::MenuAiNomi && seat == 2) {
-        uscitaFatta_ = true;
-        return esc("LabelRestart");
-    }
+    if (piano_.uscita == Uscita::MenuAiNomi && seat == 2 && !uscitaFatta_)
+        return esci("LabelRestart");
     const std::string& nome = Nomi.at(static_cast<std::size_t>(seat - 1));
     const std::string scritto = nomi.Text1.Text.get();
     if (scritto == nome) {
@@ -135,14 +144,8 @@ std::vector<InputEvent> ScriptedPlayer::alTabellone(Form3& board) {
     tabelloneVisto = true;
     const bool estrazione = board.TimerFreccia.Enabled;
     if (estrazione && modulo_.Gioco->Round == 2 && !uscitaFatta_) {
-        if (piano_.uscita == Uscita::MenuAllEstrazione) {
-            uscitaFatta_ = true;
-            return esc("LabelRestart");
-        }
-        if (piano_.uscita == Uscita::EsciDalGioco) {
-            uscitaFatta_ = true;
-            return esc("LabelQuit");
-        }
+        if (piano_.uscita == Uscita::MenuAllEstrazione) return esci("LabelRestart");
+        if (piano_.uscita == Uscita::EsciDalGioco) return esci("LabelQuit");
     }
     if (estrazione && !annullaProvato_) {
         annullaProvato_ = true;
@@ -181,14 +184,11 @@ std::vector<InputEvent> ScriptedPlayer::alRiepilogo(DialogRiepilogo& riepilogo) 
     const bool finale = modulo_.Gioco->FinePartita;
     if (finale) {
         classificaVista = true;
-        if (piano_.uscita == Uscita::MenuAllaClassifica && !uscitaFatta_) {
-            uscitaFatta_ = true;
-            return esc("LabelRestart");
-        }
+        if (piano_.uscita == Uscita::MenuAllaClassifica && !uscitaFatta_)
+            return esci("LabelRestart");
     } else if (piano_.uscita == Uscita::MenuAlRiepilogo && modulo_.Gioco->Round == 2 &&
                !uscitaFatta_) {
-        uscitaFatta_ = true;
-        return esc("LabelRestart");
+        return esci("LabelRestart");
     }
     return Clicca(riepilogo.Image1);
 }

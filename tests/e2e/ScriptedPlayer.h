@@ -4,6 +4,7 @@
 #include "platform/ScriptedEventSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class GameModule;
 
 namespace quirzo::testing {
 
-/// Where the players leave a match before its end.
+/// Where the players leave a match before its end. After "Menu Principale" they start the
+/// same match again from the menu and play it to the top ten.
 enum class Uscita {
     Nessuna,            ///< the match is played to the top ten
     MenuAiNomi,         ///< "Menu Principale" from the names screen, at the second seat
@@ -64,6 +66,8 @@ public:
     static const std::vector<std::string> Nomi;
 
     Millis limite = 12 * 60 * 60 * 1000;
+    /// Called as the players leave the match as planned, before the key that leaves it.
+    std::function<void()> allUscita;
 
     void parti();
 
@@ -74,7 +78,9 @@ public:
     bool topTenVisto = false;
     std::vector<std::string> nomiInTopTen; ///< the names in the top ten's first list
     bool avvisoVisto = false;              ///< the questions-exhausted notice
-    bool menuDiNuovo = false; ///< the menu came back after the match, or after leaving it
+    bool menuDiNuovo = false;       ///< the menu came back after the match, or after leaving it
+    bool tabelloneLasciato = false; ///< the board was seen before the menu came back after leaving
+    bool rigiocata = false;         ///< a second match was started after leaving the first
     int domande = 0;
 
 private:
@@ -91,6 +97,8 @@ private:
     /// Esc, with @p scelta ("LabelAnnulla", "LabelRestart", "LabelQuit") to be clicked in
     /// the quit dialog that comes up.
     std::vector<InputEvent> esc(const char* scelta);
+    /// Leaves the match as planned, through @p scelta in the quit dialog.
+    std::vector<InputEvent> esci(const char* scelta);
     bool caso(double p) { return std::bernoulli_distribution(p)(rng_); }
     int tra(int da, int a) { return std::uniform_int_distribution<int>(da, a)(rng_); }
 

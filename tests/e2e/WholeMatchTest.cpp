@@ -103,39 +103,51 @@ INSTANTIATE_TEST_SUITE_P(, WholeMatch,
 struct Abbandono {
     const char* nome;
     Uscita uscita;
-    bool risultatiSalvati;
-    bool menuDiNuovo;
+    bool risultatiSalvati; ///< the match left had its results stored
 };
 
 class LeftMatch : public ::testing::TestWithParam<Abbandono> {};
 
-TEST_P(LeftMatch, StoresResultsOnlyOnceTheMatchIsOver) {
+TEST_P(LeftMatch, StoresResultsOnlyOnceTheMatchIsOverAndTheNextMatchStartsAfresh) {
     const Abbandono& c = GetParam();
     GameRoom room(7);
     ScriptedPlayer players(room.p.app, room.p.events, room.modulo, {3, false, 3, 30, c.uscita, 11});
+    std::vector<Riga> lasciata; // the results of the match left, as they stood
+    players.allUscita = [&] { lasciata = Attese(*room.modulo.Gioco); };
     players.parti();
 
     ASSERT_TRUE(room.play());
-    EXPECT_EQ(players.menuDiNuovo, c.menuDiNuovo);
-    EXPECT_FALSE(players.topTenVisto);
     EXPECT_FALSE(room.modulo.TornaMenu);
-    EXPECT_EQ(players.tabelloneVisto, c.uscita != Uscita::MenuAiNomi);
-
     CQuiz& quiz = *room.modulo.Quiz;
-    if (c.risultatiSalvati)
-        EXPECT_EQ(Righe(quiz, "rounds"), Attese(*room.modulo.Gioco));
-    else
-        EXPECT_TRUE(Righe(quiz, "rounds").empty());
     EXPECT_TRUE(Righe(quiz, "flags").empty());
+    if (c.uscita == Uscita::EsciDalGioco) {
+        EXPECT_TRUE(players.tabelloneVisto);
+        EXPECT_FALSE(players.menuDiNuovo);
+        EXPECT_FALSE(players.topTenVisto);
+        EXPECT_TRUE(Righe(quiz, "rounds").empty());
+        return;
+    }
+
+    // Back at the menu, the players start again and play to the top ten.
+    ASSERT_TRUE(players.rigiocata);
+    EXPECT_EQ(players.tabelloneLasciato, c.uscita != Uscita::MenuAiNomi);
+    EXPECT_TRUE(players.topTenVisto);
+    const Cuore& gioco = *room.modulo.Gioco;
+    ASSERT_TRUE(gioco.FinePartita);
+    EXPECT_EQ(gioco.Round, 3);
+    auto attese = Attese(gioco);
+    if (c.risultatiSalvati) attese.insert(attese.end(), lasciata.begin(), lasciata.end());
+    std::sort(attese.begin(), attese.end());
+    EXPECT_EQ(Righe(quiz, "rounds"), attese);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , LeftMatch,
-    ::testing::Values(Abbandono{"MenuFromTheNames", Uscita::MenuAiNomi, false, true},
-                      Abbandono{"MenuFromARoundSummary", Uscita::MenuAlRiepilogo, false, true},
-                      Abbandono{"MenuDuringARopeDraw", Uscita::MenuAllEstrazione, false, true},
-                      Abbandono{"MenuFromTheFinalRanking", Uscita::MenuAllaClassifica, true, true},
-                      Abbandono{"ExitDuringARopeDraw", Uscita::EsciDalGioco, false, false}),
+    ::testing::Values(Abbandono{"MenuFromTheNames", Uscita::MenuAiNomi, false},
+                      Abbandono{"MenuFromARoundSummary", Uscita::MenuAlRiepilogo, false},
+                      Abbandono{"MenuDuringARopeDraw", Uscita::MenuAllEstrazione, false},
+                      Abbandono{"MenuFromTheFinalRanking", Uscita::MenuAllaClassifica, true},
+                      Abbandono{"ExitDuringARopeDraw", Uscita::EsciDalGioco, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
