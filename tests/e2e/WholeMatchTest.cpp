@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(, WholeMatch,
                                            Partita{"FourPlayersTwoFlags", 4, true, 2, 30},
                                            Partita{"FivePlayersThreeRounds", 5, false, 3, 20},
                                            Partita{"SixPlayersNineRounds", 6, false, 9, 30},
-                                           Partita{"SixPlayersThreeFlags", 6, true, 3, 45}),
+                                           Partita{"ThreePlayersThreeFlags", 3, true, 3, 45}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 struct Abbandono {
