@@ -158,9 +158,10 @@ void CheckScreens(App& app, Display& display, Fonts& fonts, Problems& problems) 
 int SelfCheck(const fs::path& programFolder, std::ostream& out, std::ostream& errors) {
     Problems problems(errors);
     CheckBanks(programFolder, problems);
-    // Off screen: the check never opens a window on the desktop nor plays a sound.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Off screen: the check never opens a window on the desktop nor plays a sound, whatever
+    // drivers the environment asks for.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     problems.attempt("display", [&] {
         SdlSystem sdl;
         Display display(Display::Options{true});

@@ -28,7 +28,9 @@ else()
 endif()
 
 file(SHA256 ${folder}/ardm.que bank_before)
-execute_process(COMMAND ${folder}/quirzo --check
+# It must run with no desktop at all, whatever video driver the environment names.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        SDL_VIDEODRIVER=x11 ${folder}/quirzo --check
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(SHA256 ${folder}/ardm.que bank_after)
 file(REMOVE_RECURSE ${folder})
