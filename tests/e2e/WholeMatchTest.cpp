@@ -43,6 +43,10 @@ struct Partita {
     int tempo;
 };
 
+void PrintTo(const Partita& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class WholeMatch : public ::testing::TestWithParam<Partita> {};
 
 TEST_P(WholeMatch, IsPlayedFromTheMenuToTheTopTenAndItsResultsAreStored) {
@@ -105,6 +109,10 @@ struct Abbandono {
     Uscita uscita;
     bool risultatiSalvati; ///< the match left had its results stored
 };
+
+void PrintTo(const Abbandono& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class LeftMatch : public ::testing::TestWithParam<Abbandono> {};
 
