@@ -1,6 +1,7 @@
 // Start-up of the game: the check of its files, the game display, the question bank, then
 // the main menu, which runs until the player leaves the game.
 #include "BoardEntry.h"
+#include "SelfCheck.h"
 #include "menu/Form1.h"
 #include "shell/DialogErrore.h"
 #include "shell/GameModule.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: quirzo [--windowed]\n"
-                              "  --windowed  play in a 1024 x 768 window instead of full screen\n";
+constexpr const char* Usage = "usage: quirzo [--windowed | --check]\n"
+                              "  --windowed  play in a 1024 x 768 window instead of full screen\n"
+                              "  --check     check the game's files and screens, then exit\n";
 
 int play(quirzo::App& app, const std::filesystem::path& folder,
          const std::vector<std::string>& tabellone) {
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             break;
+        } else if (arg == "--check") {
+            return quirzo::SelfCheck(quirzo::ProgramFolder(), std::cout, std::cerr);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
