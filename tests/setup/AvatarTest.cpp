@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace quirzo {
 namespace {
 
-AvatarUsati taken(std::initializer_list<int> numbers) {
+AvatarUsati taken(const std::vector<int>& numbers) {
     AvatarUsati usati{};
     for (int n : numbers)
         usati[static_cast<std::size_t>(n)] = 1;
@@ -16,7 +17,7 @@ AvatarUsati taken(std::initializer_list<int> numbers) {
 }
 
 struct Browse {
-    std::initializer_list<int> taken;
+    std::vector<int> taken;
     std::int16_t current;
     std::int16_t left;
     std::int16_t right;
@@ -42,7 +43,7 @@ TEST(AvatarTest, ArrowsFindTheNearestFreeAvatarAndStopAtTheEnds) {
 }
 
 TEST(AvatarTest, ANewSeatStartsOnTheLowestFreeAvatar) {
-    const std::pair<std::initializer_list<int>, std::int16_t> cases[] = {
+    const std::pair<std::vector<int>, std::int16_t> cases[] = {
         {{}, 1}, {{1}, 2}, {{12}, 1}, {{1, 2, 3, 5, 6}, 4}, {{1, 2, 3, 4, 5}, 6}};
     for (const auto& [numbers, first] : cases)
         EXPECT_EQ(firstAvatar(taken(numbers)), first);
