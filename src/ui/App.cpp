@@ -294,9 +294,11 @@ void App::drawStack(Painter& painter) {
 
 void App::draw() {
     dirty_ = false;
-    Painter painter(display_.renderer(), fonts_);
-    drawStack(painter);
-    display_.present();
+    if (paintFrames) {
+        Painter painter(display_.renderer(), fonts_);
+        drawStack(painter);
+        display_.present();
+    }
     ++frames_;
     if (onFramePresented) onFramePresented();
     sound_.resume();

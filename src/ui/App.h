@@ -90,6 +90,9 @@ public:
     void screenshot(const std::filesystem::path& file);
     /// Frames shown so far.
     int framesDrawn() const { return frames_; }
+    /// Off, a frame is counted and everything that follows a frame happens, but nothing is
+    /// painted: a headless run in fast-forward then costs no drawing. Screenshots still paint.
+    bool paintFrames = true;
 
     /// What the window system's request to end the program does (closing the window, say).
     /// Unset, it leaves the game display and throws `ExitGame`.

@@ -1,8 +1,9 @@
 // How long a whole match takes in fast-forward: the menu, the options, six names, nine
 // rounds of six players on the real screens and bank, the final ranking and the top ten, on
 // the virtual clock. Prints wall and processor time (the machine may be shared) with what was
-// played; it measures and never fails on a figure.
-//   match_benchmark [matches=3]
+// played; it measures and never fails on a figure. Frames are not painted (a headless
+// fast-forward), unless --paint is given.
+//   match_benchmark [matches=3] [--paint]
 #include "GameRoom.h"
 #include "ScriptedPlayer.h"
 
@@ -14,17 +15,27 @@
 #include <ctime>
 #include <iomanip>
 #include <iostream>
+#include <string>
 #include <vector>
 
 using namespace quirzo::testing;
 
 int main(int argc, char** argv) {
-    const int matches = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    std::cout << "6 players, 9 rounds, 30 s to answer, from the main menu to the top ten\n"
+    int matches = 3;
+    bool paint = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--paint")
+            paint = true;
+        else
+            matches = std::max(1, std::atoi(argv[i]));
+    }
+    std::cout << "6 players, 9 rounds, 30 s to answer, from the main menu to the top ten, frames "
+              << (paint ? "painted" : "not painted") << "\n"
               << "match |  wall ms |   cpu ms | virtual min | questions | frames\n";
     std::vector<double> walls;
     for (int m = 1; m <= matches; ++m) {
         GameRoom room(static_cast<std::uint32_t>(1000 + m));
+        room.p.app.paintFrames = paint;
         ScriptedPlayer players(room.p.app, room.p.events, room.modulo,
                                {6, false, 9, 30, Uscita::Nessuna, static_cast<std::uint32_t>(m)});
         players.parti();
