@@ -40,6 +40,8 @@ DialogNomi::DialogNomi(GameModule& modulo) : Screen(modulo.app(), "DialogNomi"),
 
     scritta(Label1, "Giocatore", TextFont{"Eight Track", 48}, Arancio);
     scritta(LblNum, "1", TextFont{"Eight Track", 48}, Arancio);
+    // The heading word ends next to the seat number, so the two read as one title.
+    Label1.Align = Alignment::Right;
     scritta(Label2, "", TextFont{"Arial", 11.25, true}, Giallo);
     Label2.Align = Alignment::Right;
     // A little smaller than the other captions, so the prompt fits before the name field.
