@@ -9,6 +9,7 @@
 #include "platform/Sound.h"
 #include "ui/App.h"
 
+#include <cstdio>
 #include <string>
 
 namespace quirzo {
@@ -24,6 +25,14 @@ constexpr std::int16_t UltimoPostoFaccia = 10;
 
 std::int16_t Somma(std::int16_t a, int b) {
     return static_cast<std::int16_t>(a + b);
+}
+
+/// The points text: "+3", "+30". Written with snprintf because GCC 12 at -O3 gives a false
+/// restrict warning on a literal joined to a string.
+std::string PiuPunti(int punti) {
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "+%d", punti);
+    return testo;
 }
 } // namespace
 
@@ -116,7 +125,7 @@ void Form3::RispostaGiusta(bool& FineTurno) {
         ScriviPunteggio(p);
         Label& score = LabelScore[p.Turno - 1];
         score.ForeColor = Verde;
-        Label3.Caption = "+" + std::to_string(punti);
+        Label3.Caption = PiuPunti(punti);
         Label4.Caption = Label3.Caption.get();
         Label3.Visible = true;
         Label4.Visible = true;
@@ -184,7 +193,7 @@ void Form3::BandieraConquistata() {
     Label1.Visible = true;
     Label2.Visible = true;
     NascondiPulsanti();
-    Label3.Caption = "+" + std::to_string(punti);
+    Label3.Caption = PiuPunti(punti);
     Label4.Caption = Label3.Caption.get();
     Label3.Visible = true;
     Label4.Visible = true;
