@@ -152,7 +152,9 @@ TEST_P(BandieraTest, FlagPointsMarkerFaceAndAnExtraTurn) {
     EXPECT_EQ(p.Score, c.score - 1);
     EXPECT_EQ(p.nFlags, 1);
     EXPECT_TRUE(p.ColonnaIsWin(c.corda));
-    const std::string punti = "+" + std::to_string(t.modulo.Gioco->PuntiBandiera(c.corda));
+    // Appended rather than "+" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) about that.
+    const std::string punti =
+        std::string("+").append(std::to_string(t.modulo.Gioco->PuntiBandiera(c.corda)));
     EXPECT_EQ(banner, std::set<std::string>{"BANDiERA! " + punti});
     EXPECT_EQ(t.suoni("ApplausiBandiera.wav"), 1);
     EXPECT_EQ(t.suoni("cash.wav"), c.cash + 1) << "the extra turn's wrong answer rings too";

@@ -66,7 +66,8 @@ TEST_F(DialogTopTenTest, OpensOnTheRoundsListAndSwitchesEverySixSecondsReadingAf
 
 TEST_F(DialogTopTenTest, ShowsTheTenBestOfMoreInDescendingOrder) {
     for (int i = 0; i < 12; ++i)
-        registra("R" + std::to_string(i), i * 7 % 12 - 3, 0, 3 + i % 7);
+        // Appended rather than "R" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) about that.
+        registra(std::string("R").append(std::to_string(i)), i * 7 % 12 - 3, 0, 3 + i % 7);
     registra("Bandiere", 99, 3, 99);
     DialogTopTen d(modulo);
     p.user.click("Image1");
